@@ -1,0 +1,9 @@
+#include "app/Entrada.h"
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    Application.Initialize(argc, argv);
+    const int exitCode = WinMain();
+    Application.Shutdown();
+    return exitCode;
+}

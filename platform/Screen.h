@@ -1,0 +1,11 @@
+#pragma once
+// The primary screen as the toolkit reports it.
+
+struct ScreenSize {
+    int widthPx = 0;
+    int heightPx = 0;
+    int widthMm = 0;  // 0 when the toolkit does not know
+    int heightMm = 0;
+};
+
+ScreenSize PrimaryScreenSize();

@@ -1,0 +1,341 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
+
+namespace {
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Mouse release on a widget that has no click of its own (labels).
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            clicked_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QObject* parent, std::function<void()> entered) : QObject(parent), entered_(std::move(entered)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) entered_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> entered_;
+};
+}  // namespace
+
+static void InstallEnterHandler(TWinControl& control, QWidget* widget) {
+    widget->installEventFilter(new FocusFilter(widget, [&control] {
+        Dispatch([&control] {
+            if (control.OnEnter) control.OnEnter(&control);
+        });
+    }));
+}
+
+// --- TPanel ----------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QFrame) {
+    static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
+
+void TPanel::SetBevel(bool raisedInner, bool loweredOuter) {
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameShape(raisedInner || loweredOuter ? QFrame::Panel : QFrame::NoFrame);
+    frame->setFrameShadow(loweredOuter ? QFrame::Sunken : QFrame::Raised);
+}
+
+void TPanel::SetMinWidth(int width) { Widget()->setMinimumWidth(width); }
+
+// --- TScrollBox ------------------------------------------------------------
+
+TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner, new QScrollArea), inner_(new QWidget) {
+    auto* area = static_cast<QScrollArea*>(Widget());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setWidget(inner_);
+    inner_->setMinimumSize(600, 400);
+}
+
+QWidget* TScrollBox::Container() const { return inner_; }
+
+// --- TGroupBox -------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {}
+
+void TGroupBox::SetCaption(const std::wstring& caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdWString(caption));
+}
+
+// --- TLabel ----------------------------------------------------------------
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
+    Widget()->installEventFilter(new ClickFilter(Widget(), [this] { FireClick(); }));
+}
+
+std::wstring TLabel::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdWString(); }
+
+void TLabel::SetCaption(const std::wstring& caption) {
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setText(QString::fromStdWString(caption));
+    if (autoSize_) label->adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    static_cast<QLabel*>(Widget())->setAlignment((ToQtAlignment(alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(Widget())->setWordWrap(wrap); }
+
+void TLabel::SetRightEdge(int x, int top) {
+    Widget()->adjustSize();
+    SetBounds(x - Widget()->width(), top, Widget()->width(), Widget()->height());
+}
+
+void TLabel::ApplyColor() {
+    if (Color() != clBtnFace) FillBackground(Widget(), QPalette::Window, Color());
+}
+
+// --- TEdit -----------------------------------------------------------------
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    edit->setMaxLength(32767);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
+        Dispatch([this] {
+            if (OnChange) OnChange(this);
+        });
+    });
+    InstallEnterHandler(*this, edit);
+}
+
+std::wstring TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdWString(); }
+
+void TEdit::SetText(const std::wstring& text) {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    const QString value = QString::fromStdWString(text);
+    if (edit->text() == value) return;
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(value);
+    }
+    Dispatch([this] {
+        if (OnChange) OnChange(this);
+    });
+}
+
+void TEdit::SetMaxLength(int length) { static_cast<QLineEdit*>(Widget())->setMaxLength(length > 0 ? length : 32767); }
+int TEdit::MaxLength() const { return static_cast<QLineEdit*>(Widget())->maxLength(); }
+
+void TEdit::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    static_cast<QLineEdit*>(Widget())->setAlignment(ToQtAlignment(alignment));
+}
+
+void TEdit::SetNumbersOnly(bool numbersOnly) {
+    numbersOnly_ = numbersOnly;
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    edit->setValidator(numbersOnly ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit)
+                                   : nullptr);
+}
+
+void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }
+
+void TEdit::SetTextHint(const std::wstring& hint) {
+    static_cast<QLineEdit*>(Widget())->setPlaceholderText(QString::fromStdWString(hint));
+}
+
+void TEdit::ApplyColor() { FillBackground(Widget(), QPalette::Base, Color()); }
+
+// --- TMemo -----------------------------------------------------------------
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {}
+
+std::wstring TMemo::Text() const {
+    QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
+}
+
+void TMemo::SetText(const std::wstring& text) {
+    QString value = QString::fromStdWString(text);
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(value);
+}
+
+// --- TCheckBox -------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox) {
+    auto* box = static_cast<QCheckBox*>(Widget());
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { FireClick(); });
+}
+
+bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+
+void TCheckBox::SetChecked(bool checked) {
+    auto* box = static_cast<QCheckBox*>(Widget());
+    if (box->isChecked() == checked) return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    // As in the class library, the click handler runs within the caller's statement.
+    if (OnClick) OnClick(this);
+}
+
+void TCheckBox::SetCaption(const std::wstring& caption) {
+    static_cast<QCheckBox*>(Widget())->setText(QString::fromStdWString(caption));
+}
+
+void TCheckBox::SetLeftText(bool leftText) {
+    Widget()->setLayoutDirection(leftText ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// --- TButton ---------------------------------------------------------------
+
+TButton::TButton(TComponent* owner) : TWinControl(owner, new QToolButton) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QToolButton::clicked, button, [this] { Click(); });
+}
+
+std::wstring TButton::Caption() const { return static_cast<QToolButton*>(Widget())->text().toStdWString(); }
+
+void TButton::SetCaption(const std::wstring& caption) {
+    static_cast<QToolButton*>(Widget())->setText(QString::fromStdWString(caption));
+}
+
+void TButton::SetDefault(bool isDefault) {
+    if (!isDefault) return;
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), Widget()->window());
+        QObject::connect(shortcut, &QShortcut::activated, Widget(), [this] { Click(); });
+    }
+}
+
+void TButton::SetGlyph(const std::wstring& pictureName, bool below) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    const QPixmap picture = LoadPixmap(pictureName);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    const bool hasCaption = !button->text().isEmpty();
+    button->setToolButtonStyle(!hasCaption ? Qt::ToolButtonIconOnly
+                               : below     ? Qt::ToolButtonTextUnderIcon
+                                           : Qt::ToolButtonTextBesideIcon);
+}
+
+void TButton::Click() {
+    TForm* form = ParentForm();
+    if (form != nullptr && modalResult_ != mrNone) form->SetModalResult(modalResult_);
+    FireClick();
+    if (form != nullptr) form->CheckModalEnd();
+}
+
+// --- TSpeedButton ----------------------------------------------------------
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner, new QToolButton) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setCheckable(true);
+    button->setAutoRaise(false);
+    QObject::connect(button, &QToolButton::clicked, button, [this] { FireClick(); });
+}
+
+void TSpeedButton::SetGroupIndex(int group) {
+    group_ = group;
+    QWidget* parent = Widget()->parentWidget();
+    if (parent == nullptr || group == 0) return;
+    const QString name = QStringLiteral("speed-group-%1").arg(group);
+    auto* buttons = parent->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (buttons == nullptr) {
+        buttons = new QButtonGroup(parent);
+        buttons->setObjectName(name);
+        buttons->setExclusive(true);
+    }
+    buttons->addButton(static_cast<QToolButton*>(Widget()));
+}
+
+bool TSpeedButton::Down() const { return static_cast<QToolButton*>(Widget())->isChecked(); }
+
+void TSpeedButton::SetDown(bool down) { static_cast<QToolButton*>(Widget())->setChecked(down); }
+
+void TSpeedButton::SetGlyphColor(TColor color, int side) {
+    QPixmap square(side, side);
+    square.fill(ToQColor(color));
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setIcon(QIcon(square));
+    button->setIconSize(QSize(side, side));
+}
+
+void TSpeedButton::Click() { static_cast<QToolButton*>(Widget())->click(); }
+
+// --- TBevel ----------------------------------------------------------------
+
+TBevel::TBevel(TComponent* owner) : TControl(owner, new QFrame) {
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// --- TStatusBar ------------------------------------------------------------
+
+TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner, new QLabel) {
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(2);
+}
+
+void TStatusBar::SetSimpleText(const std::wstring& text) {
+    simpleText_ = text;
+    static_cast<QLabel*>(Widget())->setText(QString::fromStdWString(text));
+}

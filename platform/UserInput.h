@@ -1,0 +1,22 @@
+#pragma once
+// What a person does with the controls, delivered as the toolkit's own input events so
+// that the same handlers run as with a real keyboard and mouse. Used by tests.
+#include <functional>
+#include <string>
+
+class TWinControl;
+class TComboBox;
+class TControl;
+
+// Types the characters into the control, one key press each.
+void TypeText(TWinControl& control, const std::wstring& text);
+// Presses Backspace the given number of times.
+void PressBackspace(TWinControl& control, int times);
+// Picks the item from the open list, as a click on it would.
+void ChooseItem(TComboBox& box, int index);
+// A left click in the middle of the control.
+void ClickWithMouse(TControl& control);
+// Runs the action once the message loop has started.
+void AfterLoopStarts(std::function<void()> action);
+// Lets the toolkit deliver what is pending (paints, deferred events).
+void ProcessPendingEvents();

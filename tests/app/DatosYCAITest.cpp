@@ -1,0 +1,123 @@
+// The data tab: the inputs-changed flag, the voucher list's echo, the CAI field made
+// anew, the focus rule and copying the digits.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "app/DatosYCAI.h"
+#include "platform/Clipboard.h"
+#include "platform/Exceptions.h"
+#include "platform/UserInput.h"
+#include "support/VentanaPrincipal.h"
+
+TEST_F(VentanaPrincipal, EveryDataFieldMarksTheInputsAsChanged) {
+    TEdit* campos[] = {ventana->Edit1.get(), ventana->EPtoVenta.get(), ventana->FEditCAI.get(), ventana->Edit4.get()};
+    for (TEdit* campo : campos) {
+        ventana->FDatosModificados = false;
+        TypeText(*campo, L"1");
+        EXPECT_TRUE(ventana->FDatosModificados);
+    }
+    ventana->FDatosModificados = false;
+    ChooseItem(*ventana->ComboBox1, 3);
+    EXPECT_TRUE(ventana->FDatosModificados);
+}
+
+TEST_F(VentanaPrincipal, SelectingAVoucherTypeFromCodeLeavesTheFlag) {
+    ventana->FDatosModificados = false;
+    ventana->ComboBox1->SetItemIndex(5);
+    EXPECT_FALSE(ventana->FDatosModificados);
+}
+
+TEST_F(VentanaPrincipal, OnlyTheItemDrawnAsSelectedEchoesItsText) {
+    ventana->StatusBar1->SetSimpleText(L"antes");
+    ventana->ComboBox1DrawItem(ventana->ComboBox1.get(), 4, TRect{0, 0, 200, 16}, 0);
+    EXPECT_EQ(ventana->ComboBox1->Hint(), L"Seleccione el código de tipo de comprobante");
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"antes");
+    ventana->ComboBox1DrawItem(ventana->ComboBox1.get(), 4, TRect{0, 16, 200, 32}, odSelected);
+    EXPECT_EQ(ventana->ComboBox1->Hint(), L"005.  Notas de Venta al contado A");
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"005.  Notas de Venta al contado A");
+}
+
+TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
+    TypeText(*ventana->FEditCAI, L"12345678901234");
+    ventana->FDatosModificados = false;
+    const TEdit* anterior = ventana->FEditCAI.get();
+    CrearEditCAI(ventana);
+    TEdit& campo = *ventana->FEditCAI;
+    EXPECT_NE(&campo, anterior);
+    EXPECT_EQ(campo.Text(), L"12345678901234");
+    EXPECT_FALSE(ventana->FDatosModificados);
+    EXPECT_EQ(campo.Parent(), ventana->GroupBox1.get());
+    EXPECT_EQ(campo.Left(), 184);
+    EXPECT_EQ(campo.Top(), 150);
+    EXPECT_EQ(campo.Width(), 106);
+    EXPECT_EQ(campo.TabOrder(), 3);
+    EXPECT_EQ(ventana->Edit4->TabOrder(), 4);
+    EXPECT_EQ(campo.MaxLength(), 14);
+    EXPECT_TRUE(campo.NumbersOnly());
+    EXPECT_EQ(campo.Alignment(), TAlignment::taRightJustify);
+    EXPECT_FALSE(campo.ShowHint());
+    EXPECT_EQ(campo.Hint(), L"Código de Autorización de Impresión: 14 dígitos numéricos");
+    EXPECT_EQ(campo.Font(), ventana->EPtoVenta->Font());
+    // Digits only, and the new field marks the inputs as changed like the old one.
+    TypeText(campo, L"x");
+    EXPECT_EQ(campo.Text(), L"12345678901234");
+    PressBackspace(campo, 1);
+    EXPECT_TRUE(ventana->FDatosModificados);
+}
+
+namespace {
+std::time_t Dia(int anio, int mes, int dia) {
+    std::tm fecha{};
+    fecha.tm_year = anio - 1900;
+    fecha.tm_mon = mes - 1;
+    fecha.tm_mday = dia;
+    fecha.tm_hour = 12;
+    fecha.tm_isdst = -1;
+    return std::mktime(&fecha);
+}
+}  // namespace
+
+TEST_F(VentanaPrincipal, TheFocusGoesToTheCopyButtonLateInTheMonthOnSomeWeekdays) {
+    const struct {
+        int anio, mes, dia;
+        bool enfoca;
+    } casos[] = {
+        {2026, 12, 21, true},   // Monday the 21st
+        {2026, 12, 23, true},   // Wednesday
+        {2026, 12, 24, true},   // Thursday
+        {2026, 12, 31, true},   // Thursday the 31st
+        {2026, 12, 22, false},  // Tuesday
+        {2026, 12, 25, false},  // Friday
+        {2026, 12, 26, false},  // Saturday
+        {2026, 12, 27, false},  // Sunday
+        {2026, 12, 14, false},  // Monday before the 21st
+        {2026, 12, 17, false},  // Thursday before the 21st
+        {2027, 9, 20, false},   // Monday the 20th
+        {2026, 9, 21, true},    // Monday the 21st
+    };
+    for (const auto& caso : casos) {
+        ventana->Edit1->SetFocus();
+        SetClockForTests([&] { return Dia(caso.anio, caso.mes, caso.dia); });
+        EnfocarCopiarSegunFecha(ventana);
+        EXPECT_EQ(ventana->ActiveControl() == ventana->BitBtn1.get(), caso.enfoca)
+            << caso.anio << "-" << caso.mes << "-" << caso.dia;
+    }
+}
+
+TEST_F(VentanaPrincipal, CopyingTheDigitsPutsTheFieldsTextOnTheClipboard) {
+    Clipboard().SetTextBuf(L"algo anterior");
+    CopiarCodigoNumerico(ventana);
+    EXPECT_EQ(Clipboard().AsText(), L"");
+    ventana->EditCodigoNumerico->SetText(L"305000109120010000112345678901234202012311");
+    CopiarCodigoNumerico(ventana);
+    EXPECT_EQ(Clipboard().AsText(), L"305000109120010000112345678901234202012311");
+}
+
+TEST_F(VentanaPrincipal, CopyingTheDigitsWhileAnotherProgramHoldsTheClipboardRaises) {
+    Clipboard().SetTextBuf(L"anterior");
+    SetClipboardHeldForTests(true);
+    EXPECT_THROW(CopiarCodigoNumerico(ventana), EClipboardException);
+    SetClipboardHeldForTests(false);
+    EXPECT_EQ(Clipboard().AsText(), L"anterior");
+}
