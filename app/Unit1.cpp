@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "app/Altoyanchodelmonitor.h"
 #include "app/ConstructorProtegido.h"
 #include "app/DatosYCAI.h"
 #include "code/TablaPatrones.h"
@@ -19,6 +20,7 @@ void TFZorvane::PasosDeInicio() {
     FBarraBlanca = 0xFFFFFF;
     PageControl1->SetActivePage(TabSheet1.get());
     ComboBox1->SetItemIndex(0);
+    DimensionesDelMonitor(FAnchoMonitorMm, FAltoMonitorMm, FAnchoMonitorPx, FAltoMonitorPx);
     // A window larger than the screen is made to fit it.
     const ScreenSize pantalla = PrimaryScreenSize();
     if (pantalla.heightPx > 0 && Height() > pantalla.heightPx) SetHeight(pantalla.heightPx);

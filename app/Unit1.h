@@ -113,6 +113,45 @@ public:
     void Edit1Change(TObject* Sender);
     void ComboBox1DrawItem(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State);
 
+    // --- Handlers: generate command -------------------------------------------
+    // True when a new symbol was drawn; the commands that reuse the metafile need to know.
+    bool BtnVistaPreviaClick(TObject* Sender);
+    void Generarimagen1Click(TObject* Sender);
+
+    // --- Handlers: clipboard, help and view -------------------------------------
+    void Salir1Click(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void BitBtn1Click(TObject* Sender);
+    void SitioWeb1Click(TObject* Sender);
+    void BtnCopiarClick(TObject* Sender);
+    void Bitmap1Click(TObject* Sender);
+    void CopiarMetafile1Click(TObject* Sender);
+    void Sinfondo2Click(TObject* Sender);
+    void ContenidodelaAyuda1Click(TObject* Sender);
+
+    // --- Handlers: image saving ----------------------------------------------
+    void Guardarimagen1Click(TObject* Sender);
+    void Guardarcomo1Click(TObject* Sender);
+
+    // --- Handlers: options tab -------------------------------------------------
+    void Edit5Change(TObject* Sender);
+    void Edit6Change(TObject* Sender);
+    void Edit7Change(TObject* Sender);
+    void Edit8Change(TObject* Sender);
+    void Edit5Enter(TObject* Sender);
+    void Edit6Enter(TObject* Sender);
+    void Edit7Enter(TObject* Sender);
+    void Edit8Enter(TObject* Sender);
+    void BtnColorDeBarrasClick(TObject* Sender);
+    void Fuente1Click(TObject* Sender);
+    void BtnFuenteClick(TObject* Sender);
+    void Tipodefuentedelcdigonumrico1Click(TObject* Sender);
+    void CheckBoxCodNumericoClick(TObject* Sender);
+
+    // --- Handlers: dialogs ---------------------------------------------------------
+    void AcercadeCdigodeBarrasInterleaved2of51Click(TObject* Sender);
+
 private:
     void CrearDiseno();
     void PasosDeInicio();

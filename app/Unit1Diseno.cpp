@@ -304,6 +304,40 @@ void TFZorvane::CrearDiseno() {
     };
     EPtoVenta->OnChange = Evento(&TFZorvane::Edit1Change);
     Edit4->OnChange = Evento(&TFZorvane::Edit1Change);
+    LabelPaginaWeb->OnClick = Evento(&TFZorvane::SitioWeb1Click);
+    PageControl1->OnChange = Evento(&TFZorvane::PageControl1Change);
+    Edit5->OnChange = Evento(&TFZorvane::Edit5Change);
+    Edit6->OnChange = Evento(&TFZorvane::Edit6Change);
+    Edit7->OnChange = Evento(&TFZorvane::Edit7Change);
+    Edit8->OnChange = Evento(&TFZorvane::Edit8Change);
+    Edit5->OnEnter = Evento(&TFZorvane::Edit5Enter);
+    Edit6->OnEnter = Evento(&TFZorvane::Edit6Enter);
+    Edit7->OnEnter = Evento(&TFZorvane::Edit7Enter);
+    Edit8->OnEnter = Evento(&TFZorvane::Edit8Enter);
+    CheckBoxCodNumerico->OnClick = Evento(&TFZorvane::CheckBoxCodNumericoClick);
+    BtnFuente->OnClick = Evento(&TFZorvane::BtnFuenteClick);
+    BtnColorDeBarras->OnClick = Evento(&TFZorvane::BtnColorDeBarrasClick);
+    BtnVistaPrevia->OnClick = [this](TObject* sender) { BtnVistaPreviaClick(sender); };
+    BtnCopiar->OnClick = Evento(&TFZorvane::BtnCopiarClick);
+    CheckBox2->OnClick = Evento(&TFZorvane::CheckBox2Click);
+    BitBtn1->OnClick = Evento(&TFZorvane::BitBtn1Click);
+
+    Generarimagen1->OnClick = Evento(&TFZorvane::Generarimagen1Click);
+    Guardarimagen1->OnClick = Evento(&TFZorvane::Guardarimagen1Click);
+    Guardarcomo1->OnClick = Evento(&TFZorvane::Guardarcomo1Click);
+    Salir1->OnClick = Evento(&TFZorvane::Salir1Click);
+    Bitmap1->OnClick = Evento(&TFZorvane::Bitmap1Click);
+    Metafile1->OnClick = Evento(&TFZorvane::CopiarMetafile1Click);
+    CopiarMetafile2->OnClick = Evento(&TFZorvane::Sinfondo2Click);
+    Copiarcdigonumrico1->OnClick = Evento(&TFZorvane::BitBtn1Click);
+    Fuente1->OnClick = Evento(&TFZorvane::Fuente1Click);
+    Tipodefuentedelcdigonumrico1->OnClick = Evento(&TFZorvane::Tipodefuentedelcdigonumrico1Click);
+    ContenidodelaAyuda1->OnClick = Evento(&TFZorvane::ContenidodelaAyuda1Click);
+    SitioWeb1->OnClick = Evento(&TFZorvane::SitioWeb1Click);
+    AcercadeCdigodeBarrasInterleaved2of51->OnClick = Evento(&TFZorvane::AcercadeCdigodeBarrasInterleaved2of51Click);
+    CopiarBitmap1->OnClick = Evento(&TFZorvane::Bitmap1Click);
+    Confondo1->OnClick = Evento(&TFZorvane::CopiarMetafile1Click);
+    Sinfondo1->OnClick = Evento(&TFZorvane::Sinfondo2Click);
 
     // The window's own size; the aligned and anchored controls follow it.
     SetBounds(200, 135, 883, 656);

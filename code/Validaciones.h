@@ -1,0 +1,10 @@
+#pragma once
+// Checks of the voucher data typed into the "Datos" tab.
+#include <string>
+
+class TFZorvane;
+
+// The CUIT's 11 digits, or empty after the failure has been shown.
+std::wstring ValidarCUIT(TFZorvane* ventana);
+// True when every field passed; false after the first failure has been shown.
+bool ValidarDatos(TFZorvane* ventana);

@@ -1,0 +1,13 @@
+#pragma once
+// Platform-internal: what the canvases that paint through the toolkit share.
+#include <QColor>
+#include <QPainter>
+#include <string>
+
+#include "platform/Graphics.h"
+
+QColor ToQColor(TColor color);
+
+// The text with its top-left corner at (x, y) in the canvas's font and font colour; the
+// character cells are painted in the brush colour first unless the brush is clear.
+void PaintText(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text);
