@@ -190,6 +190,8 @@ TWinControl::~TWinControl() {
 
 QWidget* TWinControl::Container() const { return Widget(); }
 
+void TWinControl::FitContainer() {}
+
 void TWinControl::AddChild(TControl* child) {
     children_.push_back(child);
     if (auto* win = dynamic_cast<TWinControl*>(child)) {
@@ -246,12 +248,7 @@ bool TWinControl::Focused() const {
 
 void TWinControl::Realign() {
     QWidget* container = Container();
-    if (container != Widget() && container->parentWidget() != nullptr) {
-        // A scroll box's inner area follows the box, never smaller than its minimum.
-        const QSize outer = Widget()->size();
-        container->resize(std::max(outer.width(), container->minimumWidth()),
-                          std::max(outer.height(), container->minimumHeight()));
-    }
+    FitContainer();
     const int width = container->width();
     const int height = container->height();
     int top = 0;

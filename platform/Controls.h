@@ -147,6 +147,8 @@ public:
 
 protected:
     TWinControl(TComponent* owner, QWidget* widget);
+    // Sizes the container before the children are laid out in it.
+    virtual void FitContainer();
 
 private:
     friend class TControl;
@@ -227,6 +229,9 @@ class TScrollBox : public TWinControl {
 public:
     explicit TScrollBox(TComponent* owner);
     QWidget* Container() const override;
+
+protected:
+    void FitContainer() override;
 
 private:
     QWidget* inner_;

@@ -10,6 +10,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "platform/Application.h"
@@ -53,6 +55,34 @@ protected:
 
 private:
     std::function<void()> clicked_;
+};
+
+// A push button that shows its caption with its picture below, the picture made as
+// small as the button's height leaves room for.
+class CaptionOverPictureButton : public QToolButton {
+public:
+    bool pictureBelow = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!pictureBelow || icon().isNull() || text().isEmpty()) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QFontMetrics metrics(font());
+        const int textHeight = metrics.height();
+        const QRect textArea(0, 2, width(), textHeight);
+        painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
+        const int side = std::max(height() - textHeight - 3, 0);
+        const QPixmap picture = icon().pixmap(iconSize()).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap((width() - picture.width()) / 2, textArea.bottom() + 1, picture);
+    }
 };
 
 class FocusFilter : public QObject {
@@ -105,6 +135,12 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner, new QScrollArea),
 }
 
 QWidget* TScrollBox::Container() const { return inner_; }
+
+// The inner area follows the box, never smaller than its minimum; beyond it the box scrolls.
+void TScrollBox::FitContainer() {
+    const QSize outer = Widget()->size();
+    inner_->resize(std::max(outer.width(), inner_->minimumWidth()), std::max(outer.height(), inner_->minimumHeight()));
+}
 
 // --- TGroupBox -------------------------------------------------------------
 
@@ -241,7 +277,7 @@ void TCheckBox::SetLeftText(bool leftText) {
 
 // --- TButton ---------------------------------------------------------------
 
-TButton::TButton(TComponent* owner) : TWinControl(owner, new QToolButton) {
+TButton::TButton(TComponent* owner) : TWinControl(owner, new CaptionOverPictureButton) {
     auto* button = static_cast<QToolButton*>(Widget());
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -268,9 +304,8 @@ void TButton::SetGlyph(const std::wstring& pictureName, bool below) {
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
     const bool hasCaption = !button->text().isEmpty();
-    button->setToolButtonStyle(!hasCaption ? Qt::ToolButtonIconOnly
-                               : below     ? Qt::ToolButtonTextUnderIcon
-                                           : Qt::ToolButtonTextBesideIcon);
+    static_cast<CaptionOverPictureButton*>(button)->pictureBelow = below;
+    button->setToolButtonStyle(hasCaption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
 }
 
 void TButton::Click() {

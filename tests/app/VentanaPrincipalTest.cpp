@@ -94,6 +94,7 @@ TEST_F(VentanaPrincipal, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(ventana->Label6->Left() + ventana->Label6->Width(), 166);
     EXPECT_EQ(ventana->StatusBar1->Height(), 16);
     EXPECT_EQ(ventana->StatusBar1->Top() + 16, ventana->ClientHeight());
+    EXPECT_LT(ventana->ClientHeight(), ventana->Height());  // the menu bar stands above the client area
     EXPECT_EQ(ventana->Panel1->Height(), ventana->ClientHeight() - 16);
     EXPECT_EQ(ventana->PageControl1->Top(), 22);
     EXPECT_EQ(ventana->PageControl1->Height(), 350);
