@@ -114,7 +114,17 @@ std::wstring TApplication::ExeName() const {
     return error ? std::wstring() : path.wstring();
 }
 
+namespace {
+int teardownDepth = 0;
+}  // namespace
+
+ControlTeardown::ControlTeardown() { ++teardownDepth; }
+ControlTeardown::~ControlTeardown() { --teardownDepth; }
+
 void Dispatch(const std::function<void()>& handler) {
+    // What the toolkit reports while a control's widget is being destroyed (tabs removed,
+    // focus moving on) is no action of the user, and its window may be half gone.
+    if (teardownDepth > 0) return;
     try {
         try {
             handler();

@@ -58,6 +58,15 @@ extern TApplication Application;
 // never unwinds through the toolkit's event loop.
 void Dispatch(const std::function<void()>& handler);
 
+// While one lives, a control's widget is being destroyed and Dispatch runs no handler.
+class ControlTeardown {
+public:
+    ControlTeardown();
+    ~ControlTeardown();
+    ControlTeardown(const ControlTeardown&) = delete;
+    ControlTeardown& operator=(const ControlTeardown&) = delete;
+};
+
 // The text the exception box shows for a message.
 std::wstring ExceptionBoxText(const std::wstring& message);
 

@@ -47,6 +47,7 @@ TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), p_(s
 TControl::~TControl() {
     if (parent_ != nullptr) parent_->RemoveChild(this);
     if (p_->widget) {
+        const ControlTeardown teardown;
         RegisterControl(p_->widget, nullptr);
         delete p_->widget.data();
     }

@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+#include <limits>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyleOptionToolButton>
@@ -82,6 +83,25 @@ protected:
         const int side = std::max(height() - textHeight - 3, 0);
         const QPixmap picture = icon().pixmap(iconSize()).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawPixmap((width() - picture.width()) / 2, textArea.bottom() + 1, picture);
+    }
+};
+
+// What a person may type into an edit: its length limit and, for a numbers-only edit,
+// digits. Text set from code is not held to it, as in the class library.
+class TypingRules : public QValidator {
+public:
+    using QValidator::QValidator;
+    int maxLength = 0;  // 0: no limit
+    bool digitsOnly = false;
+
+    State validate(QString& input, int&) const override {
+        if (maxLength > 0 && input.size() > maxLength) return Invalid;
+        if (digitsOnly) {
+            for (const QChar character : input) {
+                if (character < QLatin1Char('0') || character > QLatin1Char('9')) return Invalid;
+            }
+        }
+        return Acceptable;
     }
 };
 
@@ -185,7 +205,8 @@ void TLabel::ApplyColor() {
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
     auto* edit = static_cast<QLineEdit*>(Widget());
-    edit->setMaxLength(32767);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new TypingRules(edit));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
         Dispatch([this] {
             if (OnChange) OnChange(this);
@@ -209,8 +230,12 @@ void TEdit::SetText(const std::wstring& text) {
     });
 }
 
-void TEdit::SetMaxLength(int length) { static_cast<QLineEdit*>(Widget())->setMaxLength(length > 0 ? length : 32767); }
-int TEdit::MaxLength() const { return static_cast<QLineEdit*>(Widget())->maxLength(); }
+static TypingRules& RulesOf(const TEdit& edit) {
+    return *static_cast<TypingRules*>(const_cast<QValidator*>(static_cast<QLineEdit*>(edit.Widget())->validator()));
+}
+
+void TEdit::SetMaxLength(int length) { RulesOf(*this).maxLength = std::max(length, 0); }
+int TEdit::MaxLength() const { return RulesOf(*this).maxLength; }
 
 void TEdit::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
@@ -219,9 +244,7 @@ void TEdit::SetAlignment(TAlignment alignment) {
 
 void TEdit::SetNumbersOnly(bool numbersOnly) {
     numbersOnly_ = numbersOnly;
-    auto* edit = static_cast<QLineEdit*>(Widget());
-    edit->setValidator(numbersOnly ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit)
-                                   : nullptr);
+    RulesOf(*this).digitsOnly = numbersOnly;
 }
 
 void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }

@@ -129,3 +129,14 @@ TEST_F(ReglasDeControles, TabOrderInsertsAtItsPlace) {
     otro.reset();
     EXPECT_EQ(formulario.campo->TabOrder(), 0);
 }
+
+TEST_F(ReglasDeControles, LimitsHoldForTypingNotForTextFromCode) {
+    formulario.campo->SetMaxLength(3);
+    formulario.campo->SetNumbersOnly(true);
+    TypeText(*formulario.campo, L"1a2345");
+    EXPECT_EQ(formulario.campo->Text(), L"123");
+    formulario.campo->SetText(L"123456");
+    EXPECT_EQ(formulario.campo->Text(), L"123456");
+    formulario.campo->SetText(L"12a");
+    EXPECT_EQ(formulario.campo->Text(), L"12a");
+}
