@@ -1,5 +1,6 @@
 #pragma once
 // The primary screen as the toolkit reports it.
+#include <optional>
 
 struct ScreenSize {
     int widthPx = 0;
@@ -9,3 +10,6 @@ struct ScreenSize {
 };
 
 ScreenSize PrimaryScreenSize();
+
+// Tests stand in a screen of their own; nullopt gives the toolkit's back.
+void SetScreenSizeForTests(std::optional<ScreenSize> size);
