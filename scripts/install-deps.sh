@@ -8,7 +8,7 @@ packages=(
   libpng-dev zlib1g-dev libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev libzint-dev
   xvfb xauth imagemagick fonts-wine fonts-dejavu-core
-  zbar-tools zxing-cpp-tools emf2svg pngcheck
+  zbar-tools zxing-cpp-tools emf2svg printemf pngcheck
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -140,3 +140,17 @@ TEST_F(ReglasDeControles, LimitsHoldForTypingNotForTextFromCode) {
     formulario.campo->SetText(L"12a");
     EXPECT_EQ(formulario.campo->Text(), L"12a");
 }
+
+TEST(ControlTeardown, NoHandlerRunsWhileAWindowIsTakenApart) {
+    // Removing the pages while the window goes makes the toolkit report a tab change;
+    // the handler would reach controls that are already gone.
+    int llamadas = 0;
+    {
+        auto formulario = std::make_unique<Formulario>();
+        formulario->paginas->OnChange = [&](TObject*) { ++llamadas; };
+        formulario->paginas->SetActivePageIndex(1);
+        formulario->segunda.reset();
+        formulario->primera.reset();
+    }
+    EXPECT_EQ(llamadas, 0);
+}
