@@ -32,14 +32,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Enter && watched->isWidgetType()) {
             const TControl* control = NearestControl(static_cast<QWidget*>(watched));
-            TForm* form = control != nullptr ? control->ParentForm() : nullptr;
-            if (form != nullptr && form->HintBar() != nullptr && form->HintBar()->AutoHint()) {
-                form->HintBar()->SetSimpleText(HintUnder(control));
-            }
+            if (control != nullptr) ShowApplicationHint(control->ParentForm(), HintUnder(control));
         }
         return QObject::eventFilter(watched, event);
     }
 };
+
+std::wstring& ApplicationHint() {
+    static std::wstring hint;
+    return hint;
+}
 
 void RegisterDesignFonts() {
     for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
@@ -53,6 +55,12 @@ int defaultArgc = 1;
 char defaultName[] = "zorvane";
 char* defaultArgv[] = {defaultName, nullptr};
 }  // namespace
+
+void ShowApplicationHint(TForm* form, const std::wstring& hint) {
+    if (hint == ApplicationHint()) return;
+    ApplicationHint() = hint;
+    if (form != nullptr && form->HintBar() != nullptr && form->HintBar()->AutoHint()) form->HintBar()->SetSimpleText(hint);
+}
 
 TApplication::TApplication() = default;
 

@@ -28,10 +28,7 @@ namespace {
 void ShowMenuHint(const std::wstring& hint) {
     QWidget* window = QApplication::activeWindow();
     if (window == nullptr) return;
-    auto* form = dynamic_cast<TForm*>(ControlOf(window));
-    if (form != nullptr && form->HintBar() != nullptr && form->HintBar()->AutoHint()) {
-        form->HintBar()->SetSimpleText(hint);
-    }
+    ShowApplicationHint(dynamic_cast<TForm*>(ControlOf(window)), hint);
 }
 }  // namespace
 

@@ -58,15 +58,16 @@ private:
     std::function<void()> clicked_;
 };
 
-// A push button that shows its caption with its picture below, the picture made as
-// small as the button's height leaves room for.
+// A push button whose caption takes the whole face; with a picture below the caption,
+// the picture is made as small as the button's height leaves room for.
 class CaptionOverPictureButton : public QToolButton {
 public:
     bool pictureBelow = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!pictureBelow || icon().isNull() || text().isEmpty()) {
+        const bool captionOnly = icon().isNull() && !text().isEmpty();
+        if (!captionOnly && (!pictureBelow || icon().isNull() || text().isEmpty())) {
             QToolButton::paintEvent(event);
             return;
         }
@@ -76,6 +77,11 @@ protected:
         option.text.clear();
         option.icon = QIcon();
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (captionOnly) {
+            // The caption uses the whole face, as the class library's buttons do.
+            painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+            return;
+        }
         const QFontMetrics metrics(font());
         const int textHeight = metrics.height();
         const QRect textArea(0, 2, width(), textHeight);

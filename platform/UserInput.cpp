@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -48,6 +49,13 @@ void ClickWithMouse(TControl& control) {
     QCoreApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &release);
+}
+
+void MovePointerOver(TControl& control) {
+    QWidget* widget = control.Widget();
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &enter);
 }
 
 void AfterLoopStarts(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }

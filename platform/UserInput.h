@@ -16,6 +16,8 @@ void PressBackspace(TWinControl& control, int times);
 void ChooseItem(TComboBox& box, int index);
 // A left click in the middle of the control.
 void ClickWithMouse(TControl& control);
+// The pointer comes to rest over the control.
+void MovePointerOver(TControl& control);
 // Runs the action once the message loop has started.
 void AfterLoopStarts(std::function<void()> action);
 // Lets the toolkit deliver what is pending (paints, deferred events).

@@ -7,6 +7,7 @@
 #include "code/TablaPatrones.h"
 #include "platform/Exceptions.h"
 #include "platform/Screen.h"
+#include "platform/UserInput.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, StartsWithItsDefaults) {
@@ -192,4 +193,19 @@ TEST(ConstructorProtegido, EachFamilyOfFailureShowsItsBoxAndStopsTheLaterSteps) 
         EXPECT_EQ(respondedor.vistas[0].titulo, caso.titulo);
         EXPECT_EQ(respondedor.vistas[0].banderas, MB_OK | MB_ICONERROR);
     }
+}
+
+TEST_F(VentanaPrincipal, TheStatusBarShowsTheHintUnderThePointerOnlyWhenItChanges) {
+    ventana->StatusBar1->SetSimpleText(L"Dimensiones de la imagen: 431 x 75");
+    MovePointerOver(*ventana->Image1);  // no hint there, nor had the last control
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"Dimensiones de la imagen: 431 x 75");
+    MovePointerOver(*ventana->EPtoVenta);
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"5 dígitos");
+    MovePointerOver(*ventana->BtnCopiar);
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"Copiar la imagen al Portapapeles");
+    MovePointerOver(*ventana->LabelConf);
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"");
+    ventana->StatusBar1->SetAutoHint(false);
+    MovePointerOver(*ventana->Edit1);
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"");
 }
