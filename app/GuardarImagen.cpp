@@ -1,5 +1,88 @@
-// Image saving (being written).
-#include "app/Unit1.h"
+// "Guardar imagen como..." and "Guardar imagen": the last rendering to a PNG or EMF file.
+#include "app/GuardarImagen.h"
 
-void TFZorvane::Guardarimagen1Click(TObject*) {}
-void TFZorvane::Guardarcomo1Click(TObject*) {}
+#include "app/SinFondoDurante.h"
+#include "app/Unit1.h"
+#include "code/Puntero.h"
+#include "platform/Exceptions.h"
+#include "platform/LastError.h"
+#include "platform/Text.h"
+
+namespace {
+constexpr int kTipoEmfSinFondo = 3;
+
+std::wstring ExtensionEnMinusculas(const std::wstring& nombre) { return AnsiLowerCase(ExtractFileExt(nombre)); }
+
+[[noreturn]] void ExtensionInvalida() { throw Exception(L"Extensión de archivo inválida."); }
+
+// The system's text of the failing call when there is one, else the failure's own message.
+std::wstring TextoDelFallo(const Exception& fallo) {
+    const std::wstring texto = TextoUltimoError();
+    return texto.empty() ? fallo.Message() : texto;
+}
+
+// Draws the symbol again, without background for the third file type; true when it drew.
+bool DibujarParaTipo(TFZorvane& ventana, TObject* sender, int tipoDeArchivo) {
+    if (tipoDeArchivo != kTipoEmfSinFondo) return ventana.BtnVistaPreviaClick(sender);
+    const SinFondoDurante sinFondo(ventana.FSinFondo);
+    return ventana.BtnVistaPreviaClick(sender);
+}
+}  // namespace
+
+std::wstring TextoUltimoError() {
+    const int codigo = GetLastError();
+    if (codigo == 0) return {};
+    const std::wstring texto = SystemErrorText(codigo);
+    return texto.empty() ? L"Error" : texto;
+}
+
+void TFZorvane::Guardarcomo1Click(TObject* Sender) {
+    if (!FPngSimbolo && !FMetafileSimbolo) return;
+    if (!SavePictureDialog1.Execute(this)) return;
+    FNombreImagen = SavePictureDialog1.FileName;
+    const int tipoDeArchivo = SavePictureDialog1.FilterIndex;
+
+    const auto fallar = [this](const std::wstring& texto) {
+        MessageBox(this, texto, L"Guardar imagen como...", MB_ICONERROR);
+        FNombreImagen.clear();
+    };
+    // Only a failure of this save may give the message its text, never one left by an earlier call.
+    SetLastError(0);
+    try {
+        const std::wstring extension = ExtensionEnMinusculas(FNombreImagen);
+        if (extension == L".png") {
+            if (FPngSimbolo) FPngSimbolo->SaveToFile(FNombreImagen);
+        } else if (extension == L".emf") {
+            // Written only when the drawing happened: one stopped by a check leaves the metafile
+            // of older data. An ".emf" name under the PNG file type gets it with its background.
+            if (FMetafileSimbolo && DibujarParaTipo(*this, Sender, tipoDeArchivo))
+                FMetafileSimbolo->SaveToFile(FNombreImagen);
+        } else {
+            ExtensionInvalida();
+        }
+    } catch (const Exception& fallo) {
+        fallar(TextoDelFallo(fallo));
+    } catch (...) {
+        fallar(TextoUltimoError());
+    }
+}
+
+void TFZorvane::Guardarimagen1Click(TObject* Sender) {
+    if (FNombreImagen.empty() || ExtractFileName(FNombreImagen) == L"Sin título") {
+        Guardarcomo1Click(Sender);
+        return;
+    }
+    SetLastError(0);
+    try {
+        const std::wstring extension = ExtensionEnMinusculas(FNombreImagen);
+        if (extension == L".png") {
+            if (FPngSimbolo) FPngSimbolo->SaveToFile(FNombreImagen);
+        } else if (extension == L".emf") {
+            if (FMetafileSimbolo) FMetafileSimbolo->SaveToFile(FNombreImagen);
+        } else {
+            ExtensionInvalida();
+        }
+    } catch (const Exception& fallo) {
+        MostrarMensaje(TextoDelFallo(fallo), L"Error al guardar la imagen", nullptr);
+    }
+}

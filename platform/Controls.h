@@ -400,6 +400,7 @@ private:
 class TBevel : public TControl {
 public:
     explicit TBevel(TComponent* owner);
+    void SetRaised(bool raised);
 };
 
 class TImage : public TControl {

@@ -390,6 +390,10 @@ TBevel::TBevel(TComponent* owner) : TControl(owner, new QFrame) {
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void TBevel::SetRaised(bool raised) {
+    static_cast<QFrame*>(Widget())->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
+}
+
 // --- TStatusBar ------------------------------------------------------------
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner, new QLabel) {
