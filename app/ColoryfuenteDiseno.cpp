@@ -1,5 +1,6 @@
 // Layout of the bar-colour dialog.
 #include "app/Coloryfuente.h"
+#include "platform/Layout.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ const Muestra kClaras[] = {
     {&TFColorFuente::SpeedButton8, &TFColorFuente::SpeedButton8Click, 232, 24, 48, 0xE3E1FF, kLadoCuadro},
 };
 
-TFont Tahoma() {
-    TFont font;
-    font.Name = L"Tahoma";
-    font.Height = -11;
-    return font;
-}
-
 std::unique_ptr<TButton> Boton(TFColorFuente* form, const std::wstring& caption, int left, int modalResult) {
     auto boton = std::make_unique<TButton>(form);
     boton->SetParent(form);
@@ -52,7 +46,7 @@ void TFColorFuente::CrearDiseno() {
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poOwnerFormCenter);
     SetColor(clBtnFace);
-    SetFont(Tahoma());
+    SetFont(MakeFont(L"Tahoma", -11));
     SetCaption(L"Color de las barras");
     SetClientSize(316, 237);
 

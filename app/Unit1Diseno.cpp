@@ -3,27 +3,15 @@
 #include "app/Ajustes.h"
 #include "app/TiposDeComprobante.h"
 #include "app/Unit1.h"
+#include "platform/Layout.h"
 
 namespace {
+TFont Tahoma(int height, TFontStyles style = 0, TColor color = clWindowText) {
+    return MakeFont(L"Tahoma", height, style, color);
+}
+
 constexpr int kDesignClientWidth = 867;
 constexpr int kDesignClientHeight = 598;
-
-TFont Tahoma(int height, TFontStyles style = 0, TColor color = clWindowText) {
-    TFont font;
-    font.Name = L"Tahoma";
-    font.Height = height;
-    font.Style = style;
-    font.Color = color;
-    return font;
-}
-
-template <class T>
-std::unique_ptr<T> Crear(TComponent* owner, TWinControl* parent, int left, int top, int width, int height) {
-    auto control = std::make_unique<T>(owner);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 std::unique_ptr<TLabel> Etiqueta(TComponent* owner, TWinControl* parent, const std::wstring& caption, const TFont& font) {
     auto label = std::make_unique<TLabel>(owner);
@@ -106,19 +94,19 @@ void TFZorvane::CrearDiseno() {
     Sinfondo1 = &PopupMenu1->Add(Item(this, L"Metafile sin &fondo", scCtrl + scAlt + 'M', L"metafile_sinfondo16"));
 
     // The status bar is laid out before the panel that fills the rest.
-    StatusBar1 = Crear<TStatusBar>(this, this, 0, 0, kDesignClientWidth, 16);
+    StatusBar1 = MakeControl<TStatusBar>(this, this, 0, 0, kDesignClientWidth, 16);
     StatusBar1->SetAlign(TAlign::alBottom);
     StatusBar1->SetAutoHint(true);
     SetHintBar(StatusBar1.get());
 
-    Panel1 = Crear<TPanel>(this, this, 0, 0, kDesignClientWidth, kDesignClientHeight - 16);
+    Panel1 = MakeControl<TPanel>(this, this, 0, 0, kDesignClientWidth, kDesignClientHeight - 16);
     Panel1->SetColor(clWindow);
     Panel1->SetAlign(TAlign::alClient);
 
-    ScrollBox1 = Crear<TScrollBox>(this, Panel1.get(), 0, 0, kDesignClientWidth, kDesignClientHeight - 16);
+    ScrollBox1 = MakeControl<TScrollBox>(this, Panel1.get(), 0, 0, kDesignClientWidth, kDesignClientHeight - 16);
     ScrollBox1->SetAlign(TAlign::alClient);
 
-    Panel2 = Crear<TPanel>(this, ScrollBox1.get(), 0, 0, kDesignClientWidth, 22);
+    Panel2 = MakeControl<TPanel>(this, ScrollBox1.get(), 0, 0, kDesignClientWidth, 22);
     Panel2->SetAlign(TAlign::alTop);
     Panel2->SetMinWidth(600);
 
@@ -130,7 +118,7 @@ void TFZorvane::CrearDiseno() {
     LabelPaginaWeb->SetCursor(TCursor::crHandPoint);
     LabelPaginaWeb->SetHint(kSitioDelFabricante);
 
-    PageControl1 = Crear<TPageControl>(this, ScrollBox1.get(), 0, 22, kDesignClientWidth, 350);
+    PageControl1 = MakeControl<TPageControl>(this, ScrollBox1.get(), 0, 22, kDesignClientWidth, 350);
     PageControl1->SetFont(Tahoma(-12));
     PageControl1->SetTabWidth(100);
     PageControl1->SetAlign(TAlign::alTop);
@@ -139,7 +127,7 @@ void TFZorvane::CrearDiseno() {
     PageControl1->SetActivePageIndex(0);
 
     // --- "Datos" ----------------------------------------------------------------
-    GroupBox1 = Crear<TGroupBox>(this, TabSheet1.get(), 16, 16, 826, 249);
+    GroupBox1 = MakeControl<TGroupBox>(this, TabSheet1.get(), 16, 16, 826, 249);
     GroupBox1->SetAnchors(akLeft | akTop | akRight);
     Label1 = EtiquetaDerecha(this, GroupBox1.get(), L"C.U.I.T.", Tahoma(-13), 164, 27);
     Label2 = EtiquetaDerecha(this, GroupBox1.get(), L" Comprobante", Tahoma(-13), 164, 69);
@@ -147,25 +135,25 @@ void TFZorvane::CrearDiseno() {
     Label4 = EtiquetaDerecha(this, GroupBox1.get(), L"C.A.I.", Tahoma(-13), 164, 153);
     Label5 = EtiquetaDerecha(this, GroupBox1.get(), L"Fecha de vencimiento", Tahoma(-13), 164, 195);
 
-    Edit1 = Crear<TEdit>(this, GroupBox1.get(), 184, 24, 97, 24);
+    Edit1 = MakeControl<TEdit>(this, GroupBox1.get(), 184, 24, 97, 24);
     Edit1->SetFont(Tahoma(-13));
     Edit1->SetMaxLength(13);
     Edit1->SetAlignment(TAlignment::taRightJustify);
     Edit1->SetHint(L"11 dígitos (todos numéricos) o 13 (con dos guiones; por ejemplo: 30-50001091-2)");
 
-    ComboBox1 = Crear<TComboBox>(this, GroupBox1.get(), 184, 66, 505, 22);
+    ComboBox1 = MakeControl<TComboBox>(this, GroupBox1.get(), 184, 66, 505, 22);
     ComboBox1->SetFont(Tahoma(-13));
     ComboBox1->SetHint(L"Seleccione el código de tipo de comprobante");
     for (const wchar_t* tipo : kTiposDeComprobante) ComboBox1->AddItem(tipo);
 
-    EPtoVenta = Crear<TEdit>(this, GroupBox1.get(), 184, 108, 43, 24);
+    EPtoVenta = MakeControl<TEdit>(this, GroupBox1.get(), 184, 108, 43, 24);
     EPtoVenta->SetFont(Tahoma(-13));
     EPtoVenta->SetMaxLength(5);
     EPtoVenta->SetAlignment(TAlignment::taRightJustify);
     EPtoVenta->SetTextHint(L"00001");
     EPtoVenta->SetHint(L"5 dígitos");
 
-    Edit4 = Crear<TEdit>(this, GroupBox1.get(), 184, 192, 80, 24);
+    Edit4 = MakeControl<TEdit>(this, GroupBox1.get(), 184, 192, 80, 24);
     Edit4->SetFont(Tahoma(-13));
     Edit4->SetMaxLength(10);
     Edit4->SetAlignment(TAlignment::taRightJustify);
@@ -177,7 +165,7 @@ void TFZorvane::CrearDiseno() {
     EPtoVenta->SetTabOrder(2);
 
     // --- "Opciones" -------------------------------------------------------------
-    GroupBox2 = Crear<TGroupBox>(this, TabSheet2.get(), 15, 16, 826, 249);
+    GroupBox2 = MakeControl<TGroupBox>(this, TabSheet2.get(), 15, 16, 826, 249);
     GroupBox2->SetCaption(L"Código de barras ");
     GroupBox2->SetAnchors(akLeft | akTop | akRight);
     Label6 = EtiquetaDerecha(this, GroupBox2.get(), L"Ancho de la barra delgada", Tahoma(-11), 166, 51);
@@ -190,7 +178,7 @@ void TFZorvane::CrearDiseno() {
     std::unique_ptr<TEdit>* campos[] = {&Edit5, &Edit6, &Edit7, &Edit8};
     for (int i = 0; i < 4; ++i) {
         auto& campo = *campos[i];
-        campo = Crear<TEdit>(this, GroupBox2.get(), 194, topes[i], 39, 21);
+        campo = MakeControl<TEdit>(this, GroupBox2.get(), 194, topes[i], 39, 21);
         campo->SetFont(Tahoma(-11));
         campo->SetNumbersOnly(true);
         campo->SetAlignment(TAlignment::taRightJustify);
@@ -208,26 +196,26 @@ void TFZorvane::CrearDiseno() {
     Label24 = Etiqueta(this, GroupBox2.get(), L"Sugerencias", Tahoma(-11));
     Label24->SetLeft(302), Label24->SetTop(29);
 
-    Memo1 = Crear<TMemo>(this, GroupBox2.get(), 302, 48, 185, 137);
+    Memo1 = MakeControl<TMemo>(this, GroupBox2.get(), 302, 48, 185, 137);
     Memo1->SetTabOrder(4);
 
-    CheckBoxCodNumerico = Crear<TCheckBox>(this, GroupBox2.get(), 545, 69, 148, 17);
+    CheckBoxCodNumerico = MakeControl<TCheckBox>(this, GroupBox2.get(), 545, 69, 148, 17);
     CheckBoxCodNumerico->SetFont(Tahoma(-11));
     CheckBoxCodNumerico->SetCaption(L"Incluir el código numérico");
     CheckBoxCodNumerico->SetLeftText(true);
     CheckBoxCodNumerico->SetChecked(true);
     CheckBoxCodNumerico->SetTabOrder(5);
 
-    BtnFuente = Crear<TBitBtn>(this, GroupBox2.get(), 711, 65, 75, 25);
+    BtnFuente = MakeControl<TBitBtn>(this, GroupBox2.get(), 711, 65, 75, 25);
     BtnFuente->SetCaption(L"Fuente");
     BtnFuente->SetTabOrder(6);
 
     Label15 = EtiquetaDerecha(this, GroupBox2.get(), L"Color de las barras", Tahoma(-11), 693, 118);
-    BtnColorDeBarras = Crear<TBitBtn>(this, GroupBox2.get(), 711, 113, 75, 25);
+    BtnColorDeBarras = MakeControl<TBitBtn>(this, GroupBox2.get(), 711, 113, 75, 25);
     BtnColorDeBarras->SetGlyph(L"colores", false);
     BtnColorDeBarras->SetTabOrder(7);
 
-    BGuardarConf = Crear<TButton>(this, GroupBox2.get(), 660, 184, 126, 25);
+    BGuardarConf = MakeControl<TButton>(this, GroupBox2.get(), 660, 184, 126, 25);
     BGuardarConf->SetCaption(L"Guardar configuración");
     BGuardarConf->SetHint(L"Guardar esta configuración");
     BGuardarConf->SetShowHint(true);
@@ -240,28 +228,28 @@ void TFZorvane::CrearDiseno() {
     LabelConf->SetBounds(636, 215, 181, 13);
 
     // --- Below the tabs ---------------------------------------------------------
-    BtnVistaPrevia = Crear<TBitBtn>(this, ScrollBox1.get(), 204, 327, 87, 27);
+    BtnVistaPrevia = MakeControl<TBitBtn>(this, ScrollBox1.get(), 204, 327, 87, 27);
     BtnVistaPrevia->SetCaption(L"&Generar imagen");
     BtnVistaPrevia->SetGlyph(L"generar", true);
     BtnVistaPrevia->SetTabOrder(2);
 
-    BtnCopiar = Crear<TBitBtn>(this, ScrollBox1.get(), 301, 327, 87, 27);
+    BtnCopiar = MakeControl<TBitBtn>(this, ScrollBox1.get(), 301, 327, 87, 27);
     BtnCopiar->SetCaption(L"Copiar imagen");
     BtnCopiar->SetGlyph(L"copiar", true);
     BtnCopiar->SetHint(L"Copiar la imagen al Portapapeles");
     BtnCopiar->SetShowHint(true);
     BtnCopiar->SetTabOrder(3);
 
-    Panel3 = Crear<TPanel>(this, ScrollBox1.get(), 0, 372, kDesignClientWidth, 200);
+    Panel3 = MakeControl<TPanel>(this, ScrollBox1.get(), 0, 372, kDesignClientWidth, 200);
     Panel3->SetColor(clCream);
     Panel3->SetAlign(TAlign::alClient);
     Panel3->SetPopupMenu(PopupMenu1.get());
 
-    Panel4 = Crear<TPanel>(this, Panel3.get(), 0, 0, kDesignClientWidth, 29);
+    Panel4 = MakeControl<TPanel>(this, Panel3.get(), 0, 0, kDesignClientWidth, 29);
     Panel4->SetColor(clWhite);
     Panel4->SetAlign(TAlign::alTop);
 
-    CheckBox2 = Crear<TCheckBox>(this, Panel4.get(), 19, 7, 146, 17);
+    CheckBox2 = MakeControl<TCheckBox>(this, Panel4.get(), 19, 7, 146, 17);
     CheckBox2->SetCaption(L"Vista previa: Proporcional");
     CheckBox2->SetLeftText(true);
     CheckBox2->SetHint(
@@ -269,21 +257,21 @@ void TFZorvane::CrearDiseno() {
 
     Label16 = EtiquetaDerecha(this, Panel4.get(), L"Código numérico:", Tahoma(-11), 560, 8);
     Label16->SetAnchors(akTop | akRight);
-    EditCodigoNumerico = Crear<TEdit>(this, Panel4.get(), 565, 5, 258, 21);
+    EditCodigoNumerico = MakeControl<TEdit>(this, Panel4.get(), 565, 5, 258, 21);
     EditCodigoNumerico->SetReadOnly(true);
     EditCodigoNumerico->SetAlignment(TAlignment::taCenter);
     EditCodigoNumerico->SetAnchors(akTop | akRight);
-    BitBtn1 = Crear<TBitBtn>(this, Panel4.get(), 829, 4, 23, 23);
+    BitBtn1 = MakeControl<TBitBtn>(this, Panel4.get(), 829, 4, 23, 23);
     BitBtn1->SetGlyph(L"copiar_codigo", false);
     BitBtn1->SetHint(L"Copiar el código numérico al Portapapeles");
     BitBtn1->SetShowHint(true);
     BitBtn1->SetAnchors(akTop | akRight);
 
-    Image1 = Crear<TImage>(this, Panel3.get(), 0, 29, kDesignClientWidth, 171);
+    Image1 = MakeControl<TImage>(this, Panel3.get(), 0, 29, kDesignClientWidth, 171);
     Image1->SetAlign(TAlign::alClient);
     Image1->SetCenter(true);
     Image1->SetPopupMenu(PopupMenu1.get());
-    Bevel1 = Crear<TBevel>(this, Panel3.get(), 0, 29, kDesignClientWidth, 171);
+    Bevel1 = MakeControl<TBevel>(this, Panel3.get(), 0, 29, kDesignClientWidth, 171);
     Bevel1->SetAlign(TAlign::alClient);
 
     FontDialog1.Font = Tahoma(-16, 0, clBlack);

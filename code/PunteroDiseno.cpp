@@ -1,10 +1,9 @@
 // Layout of the message window.
 #include "code/Puntero.h"
+#include "platform/Layout.h"
 
 TFPuntero::TFPuntero(TComponent* owner) : TForm(owner) {
-    TFont tahoma;
-    tahoma.Name = L"Tahoma";
-    tahoma.Height = -11;
+    const TFont tahoma = MakeFont(L"Tahoma", -11);
     SetBorderStyle(TBorderStyle::bsDialog);
     SetPosition(TPosition::poOwnerFormCenter);
     SetColor(clWindow);

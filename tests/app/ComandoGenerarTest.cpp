@@ -23,16 +23,6 @@ const std::wstring kOtroCAI = L"98765432109876";
 const std::string kOtrosDigitos =
     simbolo_prueba::ConVerificador("30500010912" "001" "00001" "98765432109876" "20201231");
 
-std::time_t Mediodia(int anio, int mes, int dia) {
-    std::tm fecha{};
-    fecha.tm_year = anio - 1900;
-    fecha.tm_mon = mes - 1;
-    fecha.tm_mday = dia;
-    fecha.tm_hour = 12;
-    fecha.tm_isdst = -1;
-    return std::mktime(&fecha);
-}
-
 std::vector<int> ComoDigitos(const std::string& texto) {
     std::vector<int> digitos;
     for (const char c : texto) digitos.push_back(c - '0');

@@ -26,16 +26,6 @@ using datos_prueba::EscribirDatosValidos;
 using datos_prueba::kDigitos;
 namespace portapapeles = portapapeles_prueba;
 
-std::time_t UnMartes() {
-    std::tm fecha{};
-    fecha.tm_year = 2026 - 1900;
-    fecha.tm_mon = 11;
-    fecha.tm_mday = 22;
-    fecha.tm_hour = 12;
-    fecha.tm_isdst = -1;
-    return std::mktime(&fecha);
-}
-
 std::wstring DigitosConCAI(const std::string& cai) {
     const std::string digitos = simbolo_prueba::ConVerificador("30500010912" "001" "00001" + cai + "20201231");
     return {digitos.begin(), digitos.end()};

@@ -66,18 +66,6 @@ TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
     EXPECT_TRUE(ventana->FDatosModificados);
 }
 
-namespace {
-std::time_t Dia(int anio, int mes, int dia) {
-    std::tm fecha{};
-    fecha.tm_year = anio - 1900;
-    fecha.tm_mon = mes - 1;
-    fecha.tm_mday = dia;
-    fecha.tm_hour = 12;
-    fecha.tm_isdst = -1;
-    return std::mktime(&fecha);
-}
-}  // namespace
-
 TEST_F(VentanaPrincipal, TheFocusGoesToTheCopyButtonLateInTheMonthOnSomeWeekdays) {
     const struct {
         int anio, mes, dia;
@@ -98,7 +86,7 @@ TEST_F(VentanaPrincipal, TheFocusGoesToTheCopyButtonLateInTheMonthOnSomeWeekdays
     };
     for (const auto& caso : casos) {
         ventana->Edit1->SetFocus();
-        SetClockForTests([&] { return Dia(caso.anio, caso.mes, caso.dia); });
+        SetClockForTests([&] { return Mediodia(caso.anio, caso.mes, caso.dia); });
         EnfocarCopiarSegunFecha(ventana);
         EXPECT_EQ(ventana->ActiveControl() == ventana->BitBtn1.get(), caso.enfoca)
             << caso.anio << "-" << caso.mes << "-" << caso.dia;

@@ -26,16 +26,6 @@ using picture_test::ReadBytes;
 
 enum class Formato { Ninguno, Png, EmfConFondo, EmfSinFondo };
 
-std::time_t UnMartes() {
-    std::tm fecha{};
-    fecha.tm_year = 2026 - 1900;
-    fecha.tm_mon = 11;
-    fecha.tm_mday = 22;
-    fecha.tm_hour = 12;
-    fecha.tm_isdst = -1;
-    return std::mktime(&fecha);
-}
-
 std::wstring Texto(const char* texto) { return FromUtf8(texto); }
 
 class GuardarImagenTest : public VentanaPrincipal {

@@ -3,10 +3,26 @@
 // window answered by the test.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "support/Respondedor.h"
+
+// Noon of a local date, for the clock of the tests.
+inline std::time_t Mediodia(int anio, int mes, int dia) {
+    std::tm fecha{};
+    fecha.tm_year = anio - 1900;
+    fecha.tm_mon = mes - 1;
+    fecha.tm_mday = dia;
+    fecha.tm_hour = 12;
+    fecha.tm_isdst = -1;
+    return std::mktime(&fecha);
+}
+
+// A Tuesday: the focus rule leaves the focus where it is.
+inline std::time_t UnMartes() { return Mediodia(2026, 12, 22); }
 
 class VentanaPrincipal : public ::testing::Test {
 protected:
