@@ -124,6 +124,10 @@ void TFZorvane::CrearDiseno() {
     PageControl1->SetAlign(TAlign::alTop);
     TabSheet1 = std::make_unique<TTabSheet>(this, *PageControl1, L"Datos");
     TabSheet2 = std::make_unique<TTabSheet>(this, *PageControl1, L"Opciones");
+    // The pages' designed client area, so that the group boxes anchor to it; the page
+    // control sizes them for real once it is shown.
+    TabSheet1->SetBounds(0, 0, kDesignClientWidth - 8, 322);
+    TabSheet2->SetBounds(0, 0, kDesignClientWidth - 8, 322);
     PageControl1->SetActivePageIndex(0);
 
     // --- "Datos" ----------------------------------------------------------------
@@ -147,7 +151,9 @@ void TFZorvane::CrearDiseno() {
     for (const wchar_t* tipo : kTiposDeComprobante) ComboBox1->AddItem(tipo);
 
     EPtoVenta = MakeControl<TEdit>(this, GroupBox1.get(), 184, 108, 43, 24);
-    EPtoVenta->SetFont(Tahoma(-13));
+    TFont fuentePuntoDeVenta = Tahoma(-13);
+    fuentePuntoDeVenta.Quality = TFontQuality::fqClearTypeNatural;
+    EPtoVenta->SetFont(fuentePuntoDeVenta);
     EPtoVenta->SetMaxLength(5);
     EPtoVenta->SetAlignment(TAlignment::taRightJustify);
     EPtoVenta->SetTextHint(L"00001");

@@ -82,7 +82,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
     RegisterDesignFonts();
-    if (!title_.empty()) QApplication::setApplicationDisplayName(QString::fromStdWString(title_));
+    if (!title_.empty()) QApplication::setApplicationName(QString::fromStdWString(title_));
 }
 
 void TApplication::Initialize() { Initialize(defaultArgc, defaultArgv); }

@@ -193,7 +193,26 @@ QWidget* TWinControl::Container() const { return Widget(); }
 
 void TWinControl::FitContainer() {}
 
+namespace {
+// The toolkit resizes some containers by itself (the pages of a page control, the inner
+// area of a scroll box); their children are laid out again then.
+class RealignOnResize : public QObject {
+public:
+    RealignOnResize(QObject* parent, TWinControl& control) : QObject(parent), control_(control) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) control_.Realign();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TWinControl& control_;
+};
+}  // namespace
+
 void TWinControl::AddChild(TControl* child) {
+    if (children_.empty()) Container()->installEventFilter(new RealignOnResize(Container(), *this));
     children_.push_back(child);
     if (auto* win = dynamic_cast<TWinControl*>(child)) {
         tabList_.push_back(win);

@@ -58,6 +58,7 @@ int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& capti
     }
     QMessageBox box(IconOf(flags), QString::fromStdWString(caption), QString::fromStdWString(text), QMessageBox::NoButton,
                     WindowOf(owner));
+    box.setTextFormat(Qt::PlainText);
     if ((flags & 0xF) == MB_YESNO) {
         box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);

@@ -179,6 +179,8 @@ void TGroupBox::SetCaption(const std::wstring& caption) {
 // --- TLabel ----------------------------------------------------------------
 
 TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
+    // Texts are shown as they are, never read as markup (file names and messages pass here).
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
     Widget()->installEventFilter(new ClickFilter(Widget(), [this] { FireClick(); }));
 }
 
@@ -398,6 +400,7 @@ void TBevel::SetRaised(bool raised) {
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner, new QLabel) {
     auto* label = static_cast<QLabel*>(Widget());
+    label->setTextFormat(Qt::PlainText);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setIndent(2);

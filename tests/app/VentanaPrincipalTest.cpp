@@ -209,3 +209,21 @@ TEST_F(VentanaPrincipal, TheStatusBarShowsTheHintUnderThePointerOnlyWhenItChange
     MovePointerOver(*ventana->Edit1);
     EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"");
 }
+
+TEST_F(VentanaPrincipal, AnchoredControlsKeepTheirDistanceToTheRightEdgeWhenTheWindowGrows) {
+    const auto margenDerecho = [](const TControl& control, const TControl& pagina) {
+        return pagina.Width() - (control.Left() + control.Width());
+    };
+    ProcessPendingEvents();
+    const int derechaDelBoton = margenDerecho(*ventana->BitBtn1, *ventana->Panel4);
+    EXPECT_EQ(derechaDelBoton, 867 - 852);
+    for (const int crecimiento : {0, 300}) {
+        ventana->SetWidth(ventana->Width() + crecimiento);
+        ventana->PageControl1->SetActivePageIndex(crecimiento == 0 ? 0 : 1);
+        ProcessPendingEvents();
+        EXPECT_EQ(ventana->GroupBox1->Left(), 16);
+        EXPECT_EQ(margenDerecho(*ventana->GroupBox1, *ventana->TabSheet1), 859 - 16 - 826);
+        EXPECT_EQ(margenDerecho(*ventana->GroupBox2, *ventana->TabSheet2), 859 - 15 - 826);
+        EXPECT_EQ(margenDerecho(*ventana->BitBtn1, *ventana->Panel4), derechaDelBoton);
+    }
+}
