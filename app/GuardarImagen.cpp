@@ -1,6 +1,8 @@
 // "Guardar imagen como..." and "Guardar imagen": the last rendering to a PNG or EMF file.
 #include "app/GuardarImagen.h"
 
+#include <functional>
+
 #include "app/SinFondoDurante.h"
 #include "app/Unit1.h"
 #include "code/Puntero.h"
@@ -27,6 +29,18 @@ bool DibujarParaTipo(TFZorvane& ventana, TObject* sender, int tipoDeArchivo) {
     const SinFondoDurante sinFondo(ventana.FSinFondo);
     return ventana.BtnVistaPreviaClick(sender);
 }
+// Writes the product that the name's extension selects, when there is one; a metafile
+// only once `metafileAlDia` says it shows the current data.
+void EscribirSegunExtension(TFZorvane& ventana, const std::function<bool()>& metafileAlDia) {
+    const std::wstring extension = ExtensionEnMinusculas(ventana.FNombreImagen);
+    if (extension == L".png") {
+        if (ventana.FPngSimbolo) ventana.FPngSimbolo->SaveToFile(ventana.FNombreImagen);
+    } else if (extension == L".emf") {
+        if (ventana.FMetafileSimbolo && metafileAlDia()) ventana.FMetafileSimbolo->SaveToFile(ventana.FNombreImagen);
+    } else {
+        ExtensionInvalida();
+    }
+}
 }  // namespace
 
 std::wstring TextoUltimoError() {
@@ -49,17 +63,9 @@ void TFZorvane::Guardarcomo1Click(TObject* Sender) {
     // Only a failure of this save may give the message its text, never one left by an earlier call.
     SetLastError(0);
     try {
-        const std::wstring extension = ExtensionEnMinusculas(FNombreImagen);
-        if (extension == L".png") {
-            if (FPngSimbolo) FPngSimbolo->SaveToFile(FNombreImagen);
-        } else if (extension == L".emf") {
-            // Written only when the drawing happened: one stopped by a check leaves the metafile
-            // of older data. An ".emf" name under the PNG file type gets it with its background.
-            if (FMetafileSimbolo && DibujarParaTipo(*this, Sender, tipoDeArchivo))
-                FMetafileSimbolo->SaveToFile(FNombreImagen);
-        } else {
-            ExtensionInvalida();
-        }
+        // Written only when the drawing happened: one stopped by a check leaves the metafile
+        // of older data. An ".emf" name under the PNG file type gets it with its background.
+        EscribirSegunExtension(*this, [&] { return DibujarParaTipo(*this, Sender, tipoDeArchivo); });
     } catch (const Exception& fallo) {
         fallar(TextoDelFallo(fallo));
     } catch (...) {
@@ -74,14 +80,7 @@ void TFZorvane::Guardarimagen1Click(TObject* Sender) {
     }
     SetLastError(0);
     try {
-        const std::wstring extension = ExtensionEnMinusculas(FNombreImagen);
-        if (extension == L".png") {
-            if (FPngSimbolo) FPngSimbolo->SaveToFile(FNombreImagen);
-        } else if (extension == L".emf") {
-            if (FMetafileSimbolo) FMetafileSimbolo->SaveToFile(FNombreImagen);
-        } else {
-            ExtensionInvalida();
-        }
+        EscribirSegunExtension(*this, [] { return true; });
     } catch (const Exception& fallo) {
         MostrarMensaje(TextoDelFallo(fallo), L"Error al guardar la imagen", nullptr);
     }
