@@ -8,14 +8,10 @@
 #include "platform/ControlRegistry.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
+#include "platform/PainterDrawing.h"
 
 namespace {
 constexpr const char* kControlProperty = "zorvane.control";
-
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 }  // namespace
 
 void RegisterControl(QWidget* widget, TControl* control) {

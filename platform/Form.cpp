@@ -12,6 +12,7 @@
 #include "platform/ControlRegistry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/PainterDrawing.h"
 #include "platform/Pictures.h"
 
 namespace {
@@ -61,13 +62,7 @@ void TForm::LayoutClient() {
     Realign();
 }
 
-void TForm::ApplyColor() {
-    Widget()->setAutoFillBackground(true);
-    QPalette palette = Widget()->palette();
-    const TColor rgb = ColorToRGB(Color());
-    palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
-    Widget()->setPalette(palette);
-}
+void TForm::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
 
 TForm::~TForm() {
     if (f_->loop != nullptr) f_->loop->quit();

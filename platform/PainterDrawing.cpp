@@ -7,6 +7,13 @@ QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb >> 16 & 0xFF));
 }
 
+void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(role, ToQColor(color));
+    widget->setPalette(palette);
+}
+
 void PaintText(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text) {
     const QFont font = ToQFont(canvas.Font);
     const QFontMetrics metrics(font);

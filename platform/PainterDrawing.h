@@ -1,12 +1,17 @@
 #pragma once
-// Platform-internal: what the canvases that paint through the toolkit share.
+// Platform-internal: colours as the toolkit takes them, and what the canvases that paint
+// through the toolkit share.
 #include <QColor>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <string>
 
 #include "platform/Graphics.h"
 
 QColor ToQColor(TColor color);
+// The widget paints its background (or the role given) in the colour.
+void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color);
 
 // The text with its top-left corner at (x, y) in the canvas's font and font colour; the
 // character cells are painted in the brush colour first unless the brush is clear.

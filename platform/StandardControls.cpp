@@ -17,21 +17,10 @@
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/PainterDrawing.h"
 #include "platform/Pictures.h"
 
 namespace {
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(role, ToQColor(color));
-    widget->setPalette(palette);
-}
-
 Qt::Alignment ToQtAlignment(TAlignment alignment) {
     switch (alignment) {
     case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
