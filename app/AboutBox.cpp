@@ -1,9 +1,9 @@
 #include "app/AboutBox.h"
 
 #include "app/Ajustes.h"
-#include "platform/Application.h"
-#include "platform/FileVersion.h"
-#include "platform/Shell.h"
+#include "platform/windows/Application.h"
+#include "platform/system/FileVersion.h"
+#include "platform/system/Shell.h"
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner) {
     CrearDiseno();

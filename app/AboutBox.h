@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 // The file version of the running executable.
 struct VersionArchivo {

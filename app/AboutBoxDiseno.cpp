@@ -1,8 +1,8 @@
 // Layout of the About box.
 #include "app/AboutBox.h"
 #include "app/Ajustes.h"
-#include "platform/Layout.h"
-#include "platform/Shell.h"
+#include "platform/windows/Layout.h"
+#include "platform/system/Shell.h"
 
 namespace {
 std::unique_ptr<TLabel> Etiqueta(TComponent* owner, TWinControl* parent, int left, int top, const TFont& fuente,

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "platform/Dialogs.h"
-#include "platform/DisplayConnectors.h"
-#include "platform/Screen.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/system/DisplayConnectors.h"
+#include "platform/system/Screen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The bar-colour dialog: four dark and four light colours to pick from.
 #include <memory>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 class TFColorFuente : public TForm {
 public:

@@ -1,6 +1,6 @@
 // Layout of the bar-colour dialog.
 #include "app/Coloryfuente.h"
-#include "platform/Layout.h"
+#include "platform/windows/Layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // "Generar imagen": checks the data, builds the code and its patterns and draws the symbol.
 #include "app/DatosYCAI.h"
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/CodigoNumerico.h"
 #include "code/DibujarSimbolo.h"
 #include "code/Puntero.h"

@@ -2,12 +2,12 @@
 #include "app/Ajustes.h"
 #include "app/DatosYCAI.h"
 #include "app/SinFondoDurante.h"
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "platform/Shell.h"
-#include "platform/Text.h"
+#include "platform/windows/Application.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Shell.h"
+#include "platform/system/Text.h"
 
 namespace {
 // A copy of the metafile on the clipboard, only when the rendering before it drew: a

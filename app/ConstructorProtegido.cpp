@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "platform/CodePage.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Exceptions.h"
+#include "platform/system/CodePage.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/system/Exceptions.h"
 
 void EjecutarPasosProtegidos(TForm& ventana, const std::function<void()>& pasos) {
     try {

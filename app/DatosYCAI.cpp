@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/Unit1.h"
-#include "platform/Clipboard.h"
-#include "platform/Clock.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Clock.h"
 
 void TFZorvane::Edit1Change(TObject*) { FDatosModificados = true; }
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/CodePage.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/windows/Application.h"
+#include "platform/system/CodePage.h"
 
 TFZorvane* FZorvane = nullptr;
 

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "app/SinFondoDurante.h"
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
-#include "platform/Exceptions.h"
-#include "platform/LastError.h"
-#include "platform/Text.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/LastError.h"
+#include "platform/system/Text.h"
 
 namespace {
 constexpr int kTipoEmfSinFondo = 3;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/Coloryfuente.h"
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/DibujarSimbolo.h"
-#include "platform/Text.h"
+#include "platform/system/Text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/Entrada.h"
-#include "platform/Application.h"
+#include "platform/windows/Application.h"
 
 int main(int argc, char** argv) {
     Application.Initialize(argc, argv);

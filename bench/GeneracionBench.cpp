@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "platform/Application.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/windows/Application.h"
 
 namespace {
 

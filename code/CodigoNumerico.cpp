@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "platform/Text.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/system/Text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/system/Exceptions.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 

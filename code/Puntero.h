@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 class TFPuntero : public TForm {
 public:

@@ -1,6 +1,6 @@
 // Layout of the message window.
 #include "code/Puntero.h"
-#include "platform/Layout.h"
+#include "platform/windows/Layout.h"
 
 TFPuntero::TFPuntero(TComponent* owner) : TForm(owner) {
     const TFont tahoma = MakeFont(L"Tahoma", -11);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cwctype>
 
-#include "platform/SystemPaths.h"
+#include "platform/system/SystemPaths.h"
 
 std::wstring CarpetaDatosComunes() { return DataHomeFolder(); }
 

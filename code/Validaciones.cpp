@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/MensajesValidaciones.h"
 #include "code/Puntero.h"
 #include "code/Utiles.h"
-#include "platform/Text.h"
+#include "platform/system/Text.h"
 
 namespace {
 

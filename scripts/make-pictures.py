@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the program's pictures into platform/pictures/ and lists them in platform/pictures.qrc.
+"""Draws the program's pictures into platform/windows/pictures/ and lists them in platform/windows/pictures.qrc.
 
 Only the standard library is used, and the output is byte-for-byte the same on every run, so the
 PNGs in the tree can always be checked against this script:
@@ -16,8 +16,8 @@ import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-PICTURES = ROOT / "platform" / "pictures"
-QRC = ROOT / "platform" / "pictures.qrc"
+PICTURES = ROOT / "platform" / "windows" / "pictures"
+QRC = ROOT / "platform" / "windows" / "pictures.qrc"
 
 SUBSAMPLES = 4
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Application.h"
+#include "platform/windows/Application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

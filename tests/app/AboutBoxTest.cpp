@@ -8,9 +8,9 @@
 
 #include "app/AboutBox.h"
 #include "app/Ajustes.h"
-#include "platform/Application.h"
-#include "platform/PictureTestSupport.h"
-#include "platform/UserInput.h"
+#include "platform/windows/Application.h"
+#include "platform/graphics/PictureTestSupport.h"
+#include "platform/windows/UserInput.h"
 #include "support/AperturasDePrueba.h"
 #include "support/VentanaPrincipal.h"
 #include "support/VersionDePrueba.h"

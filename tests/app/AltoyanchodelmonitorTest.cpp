@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Altoyanchodelmonitor.h"
-#include "platform/Screen.h"
+#include "platform/system/Screen.h"
 #include "support/Respondedor.h"
 #include "support/SysfsDePrueba.h"
 #include "support/VentanaPrincipal.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/UserInput.h"
+#include "platform/system/Clock.h"
+#include "platform/windows/UserInput.h"
 #include "support/DatosDePrueba.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/Ajustes.h"
-#include "platform/Application.h"
-#include "platform/Clipboard.h"
-#include "platform/Clock.h"
-#include "platform/Text.h"
-#include "platform/UserInput.h"
+#include "platform/windows/Application.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Text.h"
+#include "platform/windows/UserInput.h"
 #include "support/AperturasDePrueba.h"
 #include "support/DatosDePrueba.h"
 #include "support/JuecesDePrueba.h"

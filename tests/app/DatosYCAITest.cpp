@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "app/DatosYCAI.h"
-#include "platform/Clipboard.h"
-#include "platform/Exceptions.h"
-#include "platform/UserInput.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Exceptions.h"
+#include "platform/windows/UserInput.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, EveryDataFieldMarksTheInputsAsChanged) {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/Entrada.h"
-#include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/UserInput.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/windows/Application.h"
+#include "platform/windows/UserInput.h"
 #include "support/Respondedor.h"
 
 TEST(Entrada, LastHandlersShowTheFailureAndChooseTheExitCode) {

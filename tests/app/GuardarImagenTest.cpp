@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/GuardarImagen.h"
-#include "platform/Clock.h"
-#include "platform/LastError.h"
-#include "platform/Text.h"
+#include "platform/system/Clock.h"
+#include "platform/system/LastError.h"
+#include "platform/system/Text.h"
 #include "support/DatosDePrueba.h"
 #include "support/JuecesDePrueba.h"
 #include "support/SimboloDePrueba.h"

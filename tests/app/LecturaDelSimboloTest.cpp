@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/TiposDeComprobante.h"
-#include "platform/PictureTestSupport.h"
-#include "platform/Text.h"
-#include "platform/UserInput.h"
+#include "platform/graphics/PictureTestSupport.h"
+#include "platform/system/Text.h"
+#include "platform/windows/UserInput.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/Coloryfuente.h"
 #include "code/DibujarSimbolo.h"
-#include "platform/UserInput.h"
+#include "platform/windows/UserInput.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"
 

@@ -5,9 +5,9 @@
 
 #include "app/ConstructorProtegido.h"
 #include "code/TablaPatrones.h"
-#include "platform/Exceptions.h"
-#include "platform/Screen.h"
-#include "platform/UserInput.h"
+#include "platform/system/Exceptions.h"
+#include "platform/system/Screen.h"
+#include "platform/windows/UserInput.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, StartsWithItsDefaults) {

@@ -7,8 +7,8 @@
 
 #include "code/CodigoNumerico.h"
 #include "code/Validaciones.h"
-#include "platform/Exceptions.h"
-#include "platform/UserInput.h"
+#include "platform/system/Exceptions.h"
+#include "platform/windows/UserInput.h"
 #include "support/VentanaPrincipal.h"
 
 namespace {

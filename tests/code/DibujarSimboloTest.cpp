@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "code/DibujarSimbolo.h"
-#include "platform/Application.h"
-#include "platform/PictureTestSupport.h"
-#include "platform/Text.h"
+#include "platform/windows/Application.h"
+#include "platform/graphics/PictureTestSupport.h"
+#include "platform/system/Text.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"
 

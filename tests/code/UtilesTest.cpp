@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "code/Utiles.h"
-#include "platform/Text.h"
+#include "platform/system/Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Shell.h"
+#include "platform/system/Shell.h"
 
 class AperturasDePrueba {
 public:

@@ -2,8 +2,8 @@
 // Voucher data that passes every check, typed as a person would, and the code it gives.
 #include <string>
 
-#include "app/Unit1.h"
-#include "platform/UserInput.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/windows/UserInput.h"
 
 namespace datos_prueba {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureTestSupport.h"
+#include "platform/graphics/PictureTestSupport.h"
 #include "support/VersionDePrueba.h"
 
 namespace jueces {

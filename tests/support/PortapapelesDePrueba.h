@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 namespace portapapeles_prueba {
 

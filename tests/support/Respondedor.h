@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "code/Puntero.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialogs.h"
 
 struct Pregunta {
     ModalRequest::Kind tipo;

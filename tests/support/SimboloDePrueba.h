@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
+#include "app/VentanaPrincipal.h"
 #include "code/TablaPatrones.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 namespace simbolo_prueba {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DisplayConnectors.h"
+#include "platform/system/DisplayConnectors.h"
 
 // An EDID base block whose first detailed timing descriptor declares the image size
 // through bytes 66 to 68.

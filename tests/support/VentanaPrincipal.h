@@ -5,9 +5,9 @@
 
 #include <ctime>
 
-#include "app/Unit1.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
+#include "app/VentanaPrincipal.h"
+#include "platform/windows/Application.h"
+#include "platform/system/Clock.h"
 #include "support/Respondedor.h"
 
 // Noon of a local date, for the clock of the tests.

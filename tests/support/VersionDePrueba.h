@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureTestSupport.h"
+#include "platform/graphics/PictureTestSupport.h"
 
 namespace version_prueba {
 

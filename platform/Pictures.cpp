@@ -1,5 +1,0 @@
-#include "platform/Pictures.h"
-
-QPixmap LoadPixmap(const std::wstring& name) {
-    return QPixmap(QStringLiteral(":/pictures/") + QString::fromStdWString(name) + QStringLiteral(".png"));
-}

@@ -1,0 +1,322 @@
+// The enhanced metafile is written record by record in the public EMF format, with the
+// screen as reference device.
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+
+#include "platform/system/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PictureFile.h"
+#include "platform/system/Screen.h"
+#include "platform/graphics/TextMeasure.h"
+
+namespace {
+
+enum RecordType : std::uint32_t {
+    EMR_HEADER = 1,
+    EMR_POLYGON = 3,
+    EMR_EOF = 14,
+    EMR_SETBKMODE = 18,
+    EMR_SETTEXTCOLOR = 24,
+    EMR_SETBKCOLOR = 25,
+    EMR_SELECTOBJECT = 37,
+    EMR_CREATEBRUSHINDIRECT = 39,
+    EMR_DELETEOBJECT = 40,
+    EMR_EXTCREATEFONTINDIRECTW = 82,
+    EMR_EXTTEXTOUTW = 84,
+};
+
+constexpr std::uint32_t kSignature = 0x464D4520;  // " EMF"
+constexpr std::uint32_t kFormatVersion = 0x00010000;
+constexpr std::uint32_t kHeaderSize = 108;  // the header with both of its extensions
+
+constexpr std::uint32_t kWhiteBrush = 0x80000000;  // stock objects
+constexpr std::uint32_t kNullPen = 0x80000008;
+constexpr std::uint32_t kSystemFont = 0x8000000D;
+
+// Each group of records creates its object in this slot, uses it and deletes it again.
+constexpr std::uint32_t kObjectSlot = 1;
+constexpr std::uint16_t kHandleCount = 2;  // slot 0 belongs to the metafile itself
+
+constexpr std::uint32_t kSolidBrush = 0;
+constexpr std::uint32_t kTransparent = 1;
+constexpr std::uint32_t kOpaque = 2;
+constexpr std::uint32_t kCompatibleGraphicsMode = 1;
+constexpr std::uint32_t kNormalWeight = 400;
+constexpr std::uint32_t kBoldWeight = 700;
+constexpr std::uint8_t kDefaultCharset = 1;
+constexpr std::size_t kFaceNameUnits = 32;
+constexpr std::size_t kLogFontSize = 92;
+// A font record's logical font has the size of the "panose" form; readers take its
+// first part as the plain logical font.
+constexpr std::size_t kLogFontPanoseSize = 320;
+
+// When the toolkit knows no screen or not its size, a common one at 96 dpi stands in.
+constexpr int kFallbackWidthPx = 1024;
+constexpr int kFallbackHeightPx = 768;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kFallbackPixelsPerInch = 96;
+
+struct ReferenceDevice {
+    int widthPx;
+    int heightPx;
+    int widthMm;
+    int heightMm;
+};
+
+int MillimetresAt96Dpi(int pixels) {
+    return static_cast<int>(pixels * kMillimetresPerInch / kFallbackPixelsPerInch + 0.5);
+}
+
+ReferenceDevice ReferenceScreen() {
+    const ScreenSize screen = PrimaryScreenSize();
+    ReferenceDevice device{screen.widthPx, screen.heightPx, screen.widthMm, screen.heightMm};
+    if (device.widthPx <= 0 || device.heightPx <= 0) device = {kFallbackWidthPx, kFallbackHeightPx, 0, 0};
+    if (device.widthMm <= 0 || device.heightMm <= 0)
+        device = {device.widthPx, device.heightPx, MillimetresAt96Dpi(device.widthPx),
+                  MillimetresAt96Dpi(device.heightPx)};
+    return device;
+}
+
+// Pixels of the device in hundredths of a millimetre.
+int HundredthsOfMm(int pixels, int deviceMm, int devicePx) {
+    return static_cast<int>(static_cast<long long>(pixels) * deviceMm * 100 / devicePx);
+}
+
+std::uint32_t ColorRef(TColor color) { return ColorToRGB(color) & 0x00FFFFFF; }
+
+std::u16string ToUtf16(const std::wstring& text) {
+    std::u16string units;
+    units.reserve(text.size());
+    for (const wchar_t wide : text) {
+        auto code = static_cast<std::uint32_t>(wide);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return units;
+}
+
+// One record, little-endian, its size filled in and padded to whole 32-bit words on Finish.
+class Record {
+public:
+    explicit Record(std::uint32_t type) {
+        U32(type);
+        U32(0);
+    }
+    Record& U8(std::uint8_t value) {
+        bytes_.push_back(value);
+        return *this;
+    }
+    Record& U16(std::uint16_t value) { return U8(value & 0xFF).U8(value >> 8); }
+    Record& U32(std::uint32_t value) { return U16(value & 0xFFFF).U16(value >> 16); }
+    Record& I32(int value) { return U32(static_cast<std::uint32_t>(value)); }
+    Record& F32(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return U32(bits);
+    }
+    Record& Rect(int left, int top, int right, int bottom) { return I32(left).I32(top).I32(right).I32(bottom); }
+    Record& Zeros(std::size_t count) {
+        bytes_.insert(bytes_.end(), count, 0);
+        return *this;
+    }
+    std::size_t Size() const { return bytes_.size(); }
+    std::vector<std::uint8_t> Finish() {
+        Zeros((4 - bytes_.size() % 4) % 4);
+        const auto size = static_cast<std::uint32_t>(bytes_.size());
+        for (int i = 0; i < 4; ++i) bytes_[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+        return std::move(bytes_);
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Pixels covered by the drawing, both corners included.
+struct Bounds {
+    bool any = false;
+    int left = 0, top = 0, right = -1, bottom = -1;
+
+    void Add(int l, int t, int r, int b) {
+        left = any ? std::min(left, l) : l;
+        top = any ? std::min(top, t) : t;
+        right = any ? std::max(right, r) : r;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    }
+};
+
+}  // namespace
+
+struct TMetafileCanvas::Recorder {
+    Recorder(int frameWidth, int frameHeight) : width(frameWidth), height(frameHeight), device(ReferenceScreen()) {
+        bytes.resize(kHeaderSize);  // the header is written last, when the totals are known
+        Append(Record(EMR_SELECTOBJECT).U32(kNullPen));
+    }
+
+    void Append(Record record) {
+        const std::vector<std::uint8_t> finished = record.Finish();
+        bytes.insert(bytes.end(), finished.begin(), finished.end());
+        ++records;
+    }
+
+    void SelectAndDelete(std::uint32_t stockObject) {
+        Append(Record(EMR_SELECTOBJECT).U32(stockObject));
+        Append(Record(EMR_DELETEOBJECT).U32(kObjectSlot));
+    }
+
+    // 0.01 mm per pixel of the reference device, as text records state it.
+    float HorizontalScale() const { return 100.0f * device.widthMm / device.widthPx; }
+    float VerticalScale() const { return 100.0f * device.heightMm / device.heightPx; }
+
+    std::vector<std::uint8_t> Finish() {
+        Append(Record(EMR_EOF).U32(0).U32(16).U32(20));
+        Record header(EMR_HEADER);
+        header.Rect(bounds.left, bounds.top, bounds.right, bounds.bottom)
+            .Rect(0, 0, HundredthsOfMm(width, device.widthMm, device.widthPx),
+                  HundredthsOfMm(height, device.heightMm, device.heightPx))
+            .U32(kSignature)
+            .U32(kFormatVersion)
+            .U32(static_cast<std::uint32_t>(bytes.size()))
+            .U32(records + 1)
+            .U16(kHandleCount)
+            .U16(0)
+            .U32(0)  // no description
+            .U32(0)
+            .U32(0)  // no palette
+            .I32(device.widthPx)
+            .I32(device.heightPx)
+            .I32(device.widthMm)
+            .I32(device.heightMm)
+            .U32(0)  // no pixel format
+            .U32(0)
+            .U32(0)  // not OpenGL
+            .I32(device.widthMm * 1000)
+            .I32(device.heightMm * 1000);
+        const std::vector<std::uint8_t> headerBytes = header.Finish();
+        std::copy(headerBytes.begin(), headerBytes.end(), bytes.begin());
+        return std::move(bytes);
+    }
+
+    const int width;
+    const int height;
+    const ReferenceDevice device;
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t records = 0;  // without the header
+    Bounds bounds;
+};
+
+void TMetafile::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void TMetafile::SaveToFile(const std::wstring& path) const {
+    if (Empty()) throw EInvalidOperation(L"No se puede guardar un metarchivo vacío.");
+    WritePictureFile(path, bytes_);
+}
+
+TMetafileCanvas::TMetafileCanvas(TMetafile& target)
+    : target_(target), recorder_(std::make_unique<Recorder>(target.Width(), target.Height())) {}
+
+TMetafileCanvas::~TMetafileCanvas() {
+    try {
+        target_.bytes_ = recorder_->Finish();
+    } catch (...) {
+        // Without memory for the last records there is no metafile to hand over.
+        target_.bytes_.clear();
+    }
+}
+
+// A polygon without outline covers exactly the pixels of a filled rectangle in every
+// reader; a rectangle record would lose its last row and column where the pen is null.
+void TMetafileCanvas::FillRect(const TRect& rect) {
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    Recorder& r = *recorder_;
+    r.Append(Record(EMR_CREATEBRUSHINDIRECT).U32(kObjectSlot).U32(kSolidBrush).U32(ColorRef(Brush.Color)).U32(0));
+    r.Append(Record(EMR_SELECTOBJECT).U32(kObjectSlot));
+    r.Append(Record(EMR_POLYGON)
+                 .Rect(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1)
+                 .U32(4)
+                 .I32(rect.Left)
+                 .I32(rect.Top)
+                 .I32(rect.Right)
+                 .I32(rect.Top)
+                 .I32(rect.Right)
+                 .I32(rect.Bottom)
+                 .I32(rect.Left)
+                 .I32(rect.Bottom));
+    r.SelectAndDelete(kWhiteBrush);
+    r.bounds.Add(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1);
+}
+
+void TMetafileCanvas::TextOut(int x, int y, const std::wstring& text) {
+    const std::u16string units = ToUtf16(text);
+    if (units.empty()) return;
+    const std::vector<int> advances = UnitAdvancesIn(Font, units);
+    const int width = std::accumulate(advances.begin(), advances.end(), 0);
+    const int height = TextHeightIn(Font, text);
+    Recorder& r = *recorder_;
+
+    Record font(EMR_EXTCREATEFONTINDIRECTW);
+    font.U32(kObjectSlot)
+        .I32(Font.Height)
+        .I32(0)  // width, escapement, orientation
+        .I32(0)
+        .I32(0)
+        .U32((Font.Style & fsBold) != 0 ? kBoldWeight : kNormalWeight)
+        .U8((Font.Style & fsItalic) != 0)
+        .U8((Font.Style & fsUnderline) != 0)
+        .U8((Font.Style & fsStrikeOut) != 0)
+        .U8(kDefaultCharset)
+        .U8(0)  // output and clipping precision
+        .U8(0)
+        .U8(static_cast<std::uint8_t>(Font.Quality))  // the enumeration follows the system's numbering
+        .U8(0);  // pitch and family
+    const std::u16string face = ToUtf16(Font.Name).substr(0, kFaceNameUnits - 1);
+    for (const char16_t unit : face) font.U16(unit);
+    font.Zeros((kFaceNameUnits - face.size()) * 2 + kLogFontPanoseSize - kLogFontSize);
+    r.Append(std::move(font));
+    r.Append(Record(EMR_SELECTOBJECT).U32(kObjectSlot));
+    r.Append(Record(EMR_SETTEXTCOLOR).U32(ColorRef(Font.Color)));
+    if (Brush.Style == TBrushStyle::bsClear) {
+        r.Append(Record(EMR_SETBKMODE).U32(kTransparent));
+    } else {
+        r.Append(Record(EMR_SETBKMODE).U32(kOpaque));
+        r.Append(Record(EMR_SETBKCOLOR).U32(ColorRef(Brush.Color)));
+    }
+
+    constexpr std::uint32_t kStringOffset = 76;  // the fixed part of the text record
+    const auto stringBytes = static_cast<std::uint32_t>((units.size() * 2 + 3) / 4 * 4);
+    Record line(EMR_EXTTEXTOUTW);
+    line.Rect(x, y, x + width - 1, y + height - 1)
+        .U32(kCompatibleGraphicsMode)
+        .F32(r.HorizontalScale())
+        .F32(r.VerticalScale())
+        .I32(x)
+        .I32(y)
+        .U32(static_cast<std::uint32_t>(units.size()))
+        .U32(kStringOffset)
+        .U32(0)  // no options: the background mode decides about the cells
+        .Rect(0, 0, -1, -1)
+        .U32(kStringOffset + stringBytes);
+    for (const char16_t unit : units) line.U16(unit);
+    line.Zeros(kStringOffset + stringBytes - line.Size());
+    for (const int advance : advances) line.I32(advance);
+    r.Append(std::move(line));
+    r.SelectAndDelete(kSystemFont);
+    if (width > 0 && height > 0) r.bounds.Add(x, y, x + width - 1, y + height - 1);
+}
+
+int TMetafileCanvas::TextWidth(const std::wstring& text) { return TextWidthIn(Font, text); }
+
+int TMetafileCanvas::TextHeight(const std::wstring& text) { return TextHeightIn(Font, text); }
+
+TRect TMetafileCanvas::ClipRect() const { return {0, 0, recorder_->width, recorder_->height}; }

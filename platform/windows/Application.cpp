@@ -1,0 +1,149 @@
+#include "platform/windows/Application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QWidget>
+#include <exception>
+#include <filesystem>
+
+#include "platform/system/CodePage.h"
+#include "platform/windows/ControlRegistry.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialogs.h"
+
+TApplication Application;
+
+namespace {
+// The hint of the control under the pointer, or of its nearest parent that has one.
+std::wstring HintUnder(const TControl* control) {
+    for (; control != nullptr; control = control->Parent()) {
+        if (!control->Hint().empty()) return control->Hint();
+    }
+    return {};
+}
+
+// Shows hints in the status bar of the form whose control the pointer enters.
+class HintWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+            const TControl* control = NearestControl(static_cast<QWidget*>(watched));
+            if (control != nullptr) ShowApplicationHint(control->ParentForm(), HintUnder(control));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::wstring& ApplicationHint() {
+    static std::wstring hint;
+    return hint;
+}
+
+void RegisterDesignFonts() {
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
+                             "/usr/share/fonts/truetype/wine/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahomabd.ttf"}) {
+        std::error_code error;
+        if (std::filesystem::exists(file, error)) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+}
+
+int defaultArgc = 1;
+char defaultName[] = "zorvane";
+char* defaultArgv[] = {defaultName, nullptr};
+}  // namespace
+
+void ShowApplicationHint(TForm* form, const std::wstring& hint) {
+    if (hint == ApplicationHint()) return;
+    ApplicationHint() = hint;
+    if (form != nullptr && form->HintBar() != nullptr && form->HintBar()->AutoHint()) form->HintBar()->SetSimpleText(hint);
+}
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // At exit the toolkit's own globals may be gone already: whoever ran the program
+    // shuts it down before; what is left is only given up.
+    (void)mainForm_.release();
+    (void)toolkit_.release();
+}
+
+void TApplication::Shutdown() {
+    mainForm_.reset();
+    toolkit_.reset();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+    if (QApplication::instance() != nullptr) return;
+    toolkit_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
+    RegisterDesignFonts();
+    if (!title_.empty()) QApplication::setApplicationName(QString::fromStdWString(title_));
+}
+
+void TApplication::Initialize() { Initialize(defaultArgc, defaultArgv); }
+
+void TApplication::SetTitle(const std::wstring& title) {
+    title_ = title;
+    if (QApplication::instance() != nullptr) QApplication::setApplicationName(QString::fromStdWString(title));
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form) { mainForm_ = std::move(form); }
+
+void TApplication::ReleaseMainForm() { mainForm_.reset(); }
+
+int TApplication::Run() {
+    if (!mainForm_) return 0;
+    QWidget* window = mainForm_->Widget();
+    // Closing the main window ends the message loop and so the program.
+    QObject::connect(toolkit_.get(), &QApplication::lastWindowClosed, toolkit_.get(), &QApplication::quit);
+    QApplication::setQuitOnLastWindowClosed(true);
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+    mainForm_->Show();
+    return QApplication::exec();
+}
+
+std::wstring ExceptionBoxText(const std::wstring& message) {
+    if (!message.empty() && message.back() > L'.') return message + L".";
+    return message;
+}
+
+void TApplication::ShowException(const Exception& failure) {
+    MessageBox(mainForm_.get(), ExceptionBoxText(failure.Message()), title_, MB_OK | MB_ICONERROR);
+}
+
+std::wstring TApplication::ExeName() const {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::wstring() : path.wstring();
+}
+
+namespace {
+int teardownDepth = 0;
+}  // namespace
+
+ControlTeardown::ControlTeardown() { ++teardownDepth; }
+ControlTeardown::~ControlTeardown() { --teardownDepth; }
+
+void Dispatch(const std::function<void()>& handler) {
+    // What the toolkit reports while a control's widget is being destroyed (tabs removed,
+    // focus moving on) is no action of the user, and its window may be half gone.
+    if (teardownDepth > 0) return;
+    try {
+        try {
+            handler();
+        } catch (const Exception& failure) {
+            Application.ShowException(failure);
+        } catch (const std::exception& failure) {
+            Application.ShowException(Exception(AnsiToWide(failure.what())));
+        } catch (...) {
+            Application.ShowException(Exception());
+        }
+    } catch (...) {
+        // Showing the failure failed as well (out of memory): nothing more can be said.
+    }
+}

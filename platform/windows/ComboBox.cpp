@@ -1,0 +1,140 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "platform/windows/Application.h"
+#include "platform/windows/Controls.h"
+
+namespace {
+TColor FromQColor(const QColor& color) {
+    return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
+           (static_cast<TColor>(color.blue()) << 16);
+}
+
+TRect FromQRect(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
+
+// Prepares the canvas as the class library does before owner drawing: the selection
+// colours for a selected item, the list's own colours otherwise.
+void DrawOwnerItem(TComboBox& box, QPainter& painter, const QRect& rect, int index, TOwnerDrawState state,
+                   const QPalette& palette) {
+    auto canvas = MakePainterCanvas(painter, FromQRect(rect));
+    const bool selected = (state & odSelected) != 0;
+    canvas->Brush.Color = FromQColor(palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    canvas->Font = box.Font();
+    canvas->Font.Color = FromQColor(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    box.DrawItem(*canvas, index, FromQRect(rect), state);
+}
+
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(TComboBox& box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        TOwnerDrawState state = 0;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocused;
+        DrawOwnerItem(box_, *painter, option.rect, index.row(), state, option.palette);
+    }
+
+private:
+    TComboBox& box_;
+};
+
+class OwnerDrawCombo : public QComboBox {
+public:
+    TComboBox* box = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (box == nullptr || currentIndex() < 0) return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState state = odComboBoxEdit;
+        if (hasFocus()) state |= odSelected | odFocused;
+        DrawOwnerItem(*box, painter, field, currentIndex(), state, palette());
+    }
+};
+}  // namespace
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new OwnerDrawCombo) {
+    auto* combo = static_cast<OwnerDrawCombo*>(Widget());
+    combo->box = this;
+    combo->setItemDelegate(new OwnerDrawDelegate(*this, combo));
+    combo->setMaxVisibleItems(16);
+    QObject::connect(combo, &QComboBox::activated, combo, [this] {
+        Dispatch([this] {
+            if (OnChange) OnChange(this);
+        });
+    });
+}
+
+void TComboBox::AddItem(const std::wstring& item) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    const int current = combo->currentIndex();
+    combo->addItem(QString::fromStdWString(item));
+    combo->setCurrentIndex(current);
+}
+
+int TComboBox::ItemCount() const { return static_cast<QComboBox*>(Widget())->count(); }
+
+std::wstring TComboBox::Item(int index) const {
+    return static_cast<QComboBox*>(Widget())->itemText(index).toStdWString();
+}
+
+int TComboBox::ItemIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+std::wstring TComboBox::Text() const { return ItemIndex() < 0 ? std::wstring() : Item(ItemIndex()); }
+
+int TComboBox::IndexOf(const std::wstring& text) const {
+    return static_cast<QComboBox*>(Widget())->findText(QString::fromStdWString(text), Qt::MatchFixedString);
+}
+
+void TComboBox::DropDown() { static_cast<QComboBox*>(Widget())->showPopup(); }
+
+bool TComboBox::DroppedDown() const { return static_cast<QComboBox*>(Widget())->view()->isVisible(); }
+
+TCanvas& TComboBox::Canvas() {
+    if (canvas_) return *canvas_;
+    if (!idle_) {
+        idle_ = std::make_unique<TBitmap>();
+        idle_->SetSize(std::max(Width(), 1), std::max(Height(), 1));
+    }
+    return idle_->Canvas();
+}
+
+void TComboBox::DrawItem(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state) {
+    // The handler reaches the canvas through Canvas() while it draws.
+    struct Borrowed : TCanvas {
+        TCanvas& target;
+        explicit Borrowed(TCanvas& t) : target(t) {}
+        void FillRect(const TRect& r) override { Sync(); target.FillRect(r); }
+        void TextOut(int x, int y, const std::wstring& t) override { Sync(); target.TextOut(x, y, t); }
+        int TextWidth(const std::wstring& t) override { Sync(); return target.TextWidth(t); }
+        int TextHeight(const std::wstring& t) override { Sync(); return target.TextHeight(t); }
+        TRect ClipRect() const override { return target.ClipRect(); }
+        void Sync() { target.Brush = Brush; target.Font = Font; }
+    };
+    auto borrowed = std::make_unique<Borrowed>(canvas);
+    borrowed->Brush = canvas.Brush;
+    borrowed->Font = canvas.Font;
+    canvas_ = std::move(borrowed);
+    Dispatch([&] {
+        if (OnDrawItem) OnDrawItem(this, index, rect, state);
+    });
+    canvas_.reset();
+}

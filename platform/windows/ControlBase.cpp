@@ -1,0 +1,308 @@
+#include <QEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/windows/Application.h"
+#include "platform/windows/ControlRegistry.h"
+#include "platform/windows/Controls.h"
+#include "platform/system/Exceptions.h"
+#include "platform/graphics/PainterDrawing.h"
+
+namespace {
+constexpr const char* kControlProperty = "zorvane.control";
+}  // namespace
+
+void RegisterControl(QWidget* widget, TControl* control) {
+    widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+}
+
+TControl* ControlOf(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    const QVariant value = widget->property(kControlProperty);
+    return value.isValid() ? reinterpret_cast<TControl*>(value.value<quintptr>()) : nullptr;
+}
+
+TControl* NearestControl(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (TControl* control = ControlOf(widget)) return control;
+    }
+    return nullptr;
+}
+
+struct TControl::Private {
+    QPointer<QWidget> widget;
+};
+
+TControl::TControl(TComponent* owner, QWidget* widget) : TComponent(owner), p_(std::make_unique<Private>()) {
+    p_->widget = widget;
+    RegisterControl(widget, this);
+}
+
+TControl::~TControl() {
+    if (parent_ != nullptr) parent_->RemoveChild(this);
+    if (p_->widget) {
+        const ControlTeardown teardown;
+        RegisterControl(p_->widget, nullptr);
+        delete p_->widget.data();
+    }
+}
+
+QWidget* TControl::Widget() const { return p_->widget.data(); }
+
+TForm* TControl::ParentForm() const {
+    const TControl* control = this;
+    while (control != nullptr) {
+        if (auto* form = dynamic_cast<const TForm*>(control)) return const_cast<TForm*>(form);
+        control = control->parent_;
+    }
+    return nullptr;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent_ == parent) return;
+    if (parent_ != nullptr) parent_->RemoveChild(this);
+    parent_ = parent;
+    const bool wasHidden = Widget()->isHidden();
+    Widget()->setParent(parent != nullptr ? parent->Container() : nullptr);
+    if (parent != nullptr) {
+        parent->AddChild(this);
+        if (!wasHidden || dynamic_cast<TForm*>(this) == nullptr) Widget()->show();
+    }
+}
+
+void TControl::AttachTo(TWinControl* parent) {
+    parent_ = parent;
+    parent->AddChild(this);
+}
+
+int TControl::Left() const { return Widget()->x(); }
+int TControl::Top() const { return Widget()->y(); }
+int TControl::Width() const { return Widget()->width(); }
+int TControl::Height() const { return Widget()->height(); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (Widget()->isWindow()) {
+        // A window's place is that of its frame, as the class library gives it.
+        Widget()->resize(std::max(width, 0), std::max(height, 0));
+        Widget()->move(left, top);
+    } else {
+        Widget()->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    }
+    if (auto* form = dynamic_cast<TForm*>(this)) form->LayoutClient();
+    else if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
+}
+void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void TControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void TControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+bool TControl::Visible() const { return !Widget()->isHidden(); }
+void TControl::SetVisible(bool visible) { Widget()->setVisible(visible); }
+bool TControl::Enabled() const { return Widget()->isEnabled(); }
+void TControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
+
+void TControl::SetHint(const std::wstring& hint) {
+    hint_ = hint;
+    Widget()->setToolTip(showHint_ ? QString::fromStdWString(hint) : QString());
+}
+
+void TControl::SetShowHint(bool show) {
+    showHint_ = show;
+    SetHint(hint_);
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_ != nullptr) parent_->Realign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    anchors_ = anchors;
+    if (parent_ != nullptr) {
+        const QWidget* container = parent_->Container();
+        rightDistance_ = container->width() - (Left() + Width());
+        bottomDistance_ = container->height() - (Top() + Height());
+    }
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    ApplyFont();
+}
+
+void TControl::ApplyFont() {
+    Widget()->setFont(ToQFont(font_));
+    QPalette palette = Widget()->palette();
+    const QColor text = ToQColor(font_.Color);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    Widget()->setPalette(palette);
+}
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    ApplyColor();
+}
+
+void TControl::ApplyColor() {}
+
+void TControl::SetCursor(TCursor cursor) {
+    Widget()->setCursor(cursor == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    QWidget* widget = Widget();
+    widget->setContextMenuPolicy(menu != nullptr ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(widget, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (menu == nullptr) return;
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [widget, menu](const QPoint& at) {
+        const QPoint global = widget->mapToGlobal(at);
+        Dispatch([&] { menu->Popup(global.x(), global.y()); });
+    });
+}
+
+void TControl::ClientToScreen(int& x, int& y) const {
+    const QPoint global = Widget()->mapToGlobal(QPoint(x, y));
+    x = global.x();
+    y = global.y();
+}
+
+void TControl::FireClick() {
+    Dispatch([this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner, widget) {}
+
+TWinControl::~TWinControl() {
+    // Children may outlive their parent control; they must not reach back into it.
+    for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+QWidget* TWinControl::Container() const { return Widget(); }
+
+void TWinControl::FitContainer() {}
+
+namespace {
+// The toolkit resizes some containers by itself (the pages of a page control, the inner
+// area of a scroll box); their children are laid out again then.
+class RealignOnResize : public QObject {
+public:
+    RealignOnResize(QObject* parent, TWinControl& control) : QObject(parent), control_(control) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) control_.Realign();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TWinControl& control_;
+};
+}  // namespace
+
+void TWinControl::AddChild(TControl* child) {
+    if (children_.empty()) Container()->installEventFilter(new RealignOnResize(Container(), *this));
+    children_.push_back(child);
+    if (auto* win = dynamic_cast<TWinControl*>(child)) {
+        tabList_.push_back(win);
+        ChainTabOrder();
+    }
+    if (child->Align() != TAlign::alNone) Realign();
+}
+
+void TWinControl::RemoveChild(TControl* child) {
+    std::erase(children_, child);
+    // Called from the child's destructor, where it is no longer a TWinControl.
+    const auto removed = std::erase_if(tabList_, [child](TWinControl* entry) { return static_cast<TControl*>(entry) == child; });
+    if (removed > 0) ChainTabOrder();
+}
+
+int TWinControl::TabOrder() const {
+    if (Parent() == nullptr) return -1;
+    const auto& list = Parent()->tabList_;
+    const auto found = std::find(list.begin(), list.end(), this);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+    if (Parent() == nullptr) return;
+    auto& list = Parent()->tabList_;
+    std::erase(list, this);
+    order = std::clamp(order, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + order, this);
+    Parent()->ChainTabOrder();
+}
+
+void TWinControl::ChainTabOrder() {
+    for (std::size_t i = 1; i < tabList_.size(); ++i) {
+        QWidget::setTabOrder(tabList_[i - 1]->Widget(), tabList_[i]->Widget());
+    }
+}
+
+bool TWinControl::CanFocus() const {
+    const QWidget* window = Widget()->window();
+    return Widget()->isVisibleTo(window) && Widget()->isEnabledTo(window) && Widget()->isEnabled() &&
+           Widget()->focusPolicy() != Qt::NoFocus;
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation(L"Cannot focus a disabled or invisible window");
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+    const QWidget* focus = Widget()->window()->focusWidget();
+    return focus != nullptr && (focus == Widget() || Widget()->isAncestorOf(focus));
+}
+
+void TWinControl::Realign() {
+    QWidget* container = Container();
+    FitContainer();
+    const int width = container->width();
+    const int height = container->height();
+    int top = 0;
+    int bottom = height;
+    for (TControl* child : children_) {
+        QWidget* widget = child->Widget();
+        switch (child->Align()) {
+        case TAlign::alTop:
+            widget->setGeometry(0, top, width, widget->height());
+            top += widget->height();
+            break;
+        case TAlign::alBottom:
+            widget->setGeometry(0, bottom - widget->height(), width, widget->height());
+            bottom -= widget->height();
+            break;
+        default:
+            break;
+        }
+    }
+    for (TControl* child : children_) {
+        QWidget* widget = child->Widget();
+        if (child->Align() == TAlign::alClient) {
+            widget->setGeometry(0, top, width, std::max(bottom - top, 0));
+        } else if (child->Align() == TAlign::alNone) {
+            const TAnchors anchors = child->Anchors();
+            QRect rect = widget->geometry();
+            if (anchors & akRight) {
+                const int right = width - child->rightDistance_;
+                if (anchors & akLeft) rect.setWidth(std::max(right - rect.left(), 0));
+                else rect.moveLeft(right - rect.width());
+            }
+            if (anchors & akBottom) {
+                const int lower = height - child->bottomDistance_;
+                if (anchors & akTop) rect.setHeight(std::max(lower - rect.top(), 0));
+                else rect.moveTop(lower - rect.height());
+            }
+            widget->setGeometry(rect);
+        }
+        if (auto* win = dynamic_cast<TWinControl*>(child)) win->Realign();
+    }
+}

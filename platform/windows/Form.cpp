@@ -1,0 +1,177 @@
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <functional>
+
+#include "platform/windows/Application.h"
+#include "platform/windows/ControlRegistry.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/graphics/PainterDrawing.h"
+#include "platform/windows/Pictures.h"
+
+namespace {
+// The window of a form: reports the close box and every resize to the form.
+class FormWindow : public QWidget {
+public:
+    std::function<bool()> closing;  // false keeps the window open
+    std::function<void()> resized;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (closing && !closing()) event->ignore();
+        else event->accept();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (resized) resized();
+    }
+};
+}  // namespace
+
+struct TForm::FormPrivate {
+    QWidget* client = nullptr;
+    QPointer<QMenuBar> menuBar;
+    QEventLoop* loop = nullptr;
+};
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, new FormWindow), f_(std::make_unique<FormPrivate>()) {
+    auto* window = static_cast<FormWindow*>(Widget());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    f_->client = new QWidget(window);
+    f_->client->setAutoFillBackground(false);
+    window->closing = [this] {
+        if (!modal_) return true;
+        modalResult_ = mrCancel;
+        if (f_->loop != nullptr) f_->loop->quit();
+        return false;
+    };
+    window->resized = [this] { LayoutClient(); };
+    SetFont(Font());
+}
+
+void TForm::LayoutClient() {
+    const int menuHeight = f_->menuBar ? f_->menuBar->sizeHint().height() : 0;
+    if (f_->menuBar) f_->menuBar->setGeometry(0, 0, Widget()->width(), menuHeight);
+    f_->client->setGeometry(0, menuHeight, Widget()->width(), std::max(Widget()->height() - menuHeight, 0));
+    Realign();
+}
+
+void TForm::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
+
+TForm::~TForm() {
+    if (f_->loop != nullptr) f_->loop->quit();
+}
+
+QWidget* TForm::Container() const { return f_->client; }
+
+std::wstring TForm::Caption() const { return Widget()->windowTitle().toStdWString(); }
+void TForm::SetCaption(const std::wstring& caption) { Widget()->setWindowTitle(QString::fromStdWString(caption)); }
+
+int TForm::ClientWidth() const { return f_->client->width(); }
+int TForm::ClientHeight() const { return f_->client->height(); }
+
+void TForm::SetClientSize(int width, int height) {
+    const int menuHeight = f_->menuBar ? f_->menuBar->sizeHint().height() : 0;
+    Widget()->resize(width, height + menuHeight);
+    LayoutClient();
+}
+
+void TForm::SetConstraints(int minWidth, int minHeight) { Widget()->setMinimumSize(minWidth, minHeight); }
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+    if (style == TBorderStyle::bsDialog) {
+        Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    if (!f_->menuBar) f_->menuBar = new QMenuBar(Widget());
+    f_->menuBar->clear();
+    for (int i = 0; i < menu->Count(); ++i) {
+        TMenuItem& item = menu->Items(i);
+        f_->menuBar->addAction(item.Action());
+        // The shortcuts of every item work while the window is active.
+        std::function<void(TMenuItem&)> addShortcuts = [&](TMenuItem& parent) {
+            for (int k = 0; k < parent.Count(); ++k) {
+                TMenuItem& child = parent.Items(k);
+                if (child.ShortCut() != 0) Widget()->addAction(child.Action());
+                addShortcuts(child);
+            }
+        };
+        addShortcuts(item);
+    }
+    LayoutClient();
+}
+
+void TForm::SetIcon(const std::wstring& pictureName) { Widget()->setWindowIcon(QIcon(LoadPixmap(pictureName))); }
+
+void TForm::SetModalResult(int result) { modalResult_ = result; }
+
+void TForm::Show() {
+    Widget()->show();
+    Widget()->activateWindow();
+}
+
+void TForm::Close() { Widget()->close(); }
+
+TWinControl* TForm::ActiveControl() const {
+    QWidget* focus = Widget()->focusWidget();
+    for (; focus != nullptr && focus != Widget(); focus = focus->parentWidget()) {
+        if (auto* control = dynamic_cast<TWinControl*>(ControlOf(focus))) return control;
+    }
+    return nullptr;
+}
+
+void TForm::PlaceForModal() {
+    const TForm* reference = nullptr;
+    if (position_ == TPosition::poOwnerFormCenter) reference = dynamic_cast<const TForm*>(Owner());
+    if (position_ == TPosition::poOwnerFormCenter || position_ == TPosition::poMainFormCenter) {
+        if (reference == nullptr) reference = Application.MainForm();
+    }
+    QRect area;
+    if (reference != nullptr && reference != this) area = reference->Widget()->frameGeometry();
+    else if (position_ != TPosition::poDesigned && QGuiApplication::primaryScreen() != nullptr)
+        area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.isValid()) {
+        const QSize size = Widget()->frameGeometry().size();
+        Widget()->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+}
+
+int TForm::ShowModal() {
+    modalResult_ = mrNone;
+    modal_ = true;
+    PlaceForModal();
+    if (HasModalResponder()) {
+        Widget()->show();
+        ModalRequest request;
+        request.kind = ModalRequest::Kind::Form;
+        request.form = this;
+        request.caption = Caption();
+        const int answer = AnswerModal(request);
+        Widget()->hide();
+        modal_ = false;
+        modalResult_ = answer;
+        return answer;
+    }
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    Widget()->show();
+    Widget()->activateWindow();
+    QEventLoop loop;
+    f_->loop = &loop;
+    if (modalResult_ == mrNone) loop.exec();
+    f_->loop = nullptr;
+    Widget()->hide();
+    modal_ = false;
+    return modalResult_;
+}
+
+void TForm::CheckModalEnd() {
+    if (modal_ && modalResult_ != mrNone && f_->loop != nullptr) f_->loop->quit();
+}

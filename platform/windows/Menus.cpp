@@ -1,0 +1,115 @@
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/windows/Application.h"
+#include "platform/windows/ControlRegistry.h"
+#include "platform/windows/Dialogs.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Pictures.h"
+#include "platform/windows/ShortCuts.h"
+
+QKeySequence ToKeySequence(TShortCut shortcut) {
+    if (shortcut == 0) return {};
+    int key = 0;
+    const unsigned code = shortcut & 0xFF;
+    if (code >= 0x70 && code <= 0x87) key = Qt::Key_F1 + static_cast<int>(code - 0x70);
+    else key = static_cast<int>(code);  // letters and digits share their codes
+    int modifiers = 0;
+    if (shortcut & scCtrl) modifiers |= Qt::CTRL;
+    if (shortcut & scAlt) modifiers |= Qt::ALT;
+    if (shortcut & 0x2000) modifiers |= Qt::SHIFT;
+    return QKeySequence(key | modifiers);
+}
+
+namespace {
+// The status bar of the window the pointer is in shows the item's hint.
+void ShowMenuHint(const std::wstring& hint) {
+    QWidget* window = QApplication::activeWindow();
+    if (window == nullptr) return;
+    ShowApplicationHint(dynamic_cast<TForm*>(ControlOf(window)), hint);
+}
+}  // namespace
+
+struct TMenuItem::Private {
+    std::unique_ptr<QAction> action;
+    std::unique_ptr<QMenu> submenu;
+};
+
+TMenuItem::TMenuItem(TComponent* owner, const std::wstring& caption, TShortCut shortcut)
+    : TComponent(owner), caption_(caption), shortcut_(shortcut), p_(std::make_unique<Private>()) {
+    p_->action = std::make_unique<QAction>(QString::fromStdWString(caption));
+    QAction* action = p_->action.get();
+    if (caption == L"-") action->setSeparator(true);
+    action->setShortcut(ToKeySequence(shortcut));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, action, [this] { Click(); });
+    QObject::connect(action, &QAction::hovered, action, [this] { ShowMenuHint(hint_); });
+}
+
+TMenuItem::~TMenuItem() {
+    items_.clear();
+    p_->submenu.reset();
+}
+
+void TMenuItem::SetPicture(const std::wstring& pictureName) { p_->action->setIcon(QIcon(LoadPixmap(pictureName))); }
+
+TMenuItem& TMenuItem::Add(std::unique_ptr<TMenuItem> item) {
+    if (!p_->submenu) {
+        p_->submenu = std::make_unique<QMenu>(QString::fromStdWString(caption_));
+        p_->action->setMenu(p_->submenu.get());
+    }
+    p_->submenu->addAction(item->Action());
+    items_.push_back(std::move(item));
+    return *items_.back();
+}
+
+TMenuItem& TMenuItem::AddSeparator() { return Add(std::make_unique<TMenuItem>(this, L"-")); }
+
+void TMenuItem::Click() {
+    Dispatch([this] {
+        if (OnClick) OnClick(this);
+    });
+}
+
+QAction* TMenuItem::Action() const { return p_->action.get(); }
+QMenu* TMenuItem::Submenu() const { return p_->submenu.get(); }
+
+TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> item) {
+    items_.push_back(std::move(item));
+    return *items_.back();
+}
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), menu_(std::make_unique<QMenu>()) {}
+
+TPopupMenu::~TPopupMenu() {
+    menu_->clear();
+    items_.clear();
+}
+
+TMenuItem& TPopupMenu::Add(std::unique_ptr<TMenuItem> item) {
+    menu_->addAction(item->Action());
+    items_.push_back(std::move(item));
+    return *items_.back();
+}
+
+TMenuItem& TPopupMenu::AddSeparator() { return Add(std::make_unique<TMenuItem>(this, L"-")); }
+
+void TPopupMenu::Popup(int x, int y) {
+    lastX_ = x;
+    lastY_ = y;
+    if (HasModalResponder()) return;  // nobody is there to choose from it
+    menu_->popup(QPoint(x, y));
+}
+
+bool PressShortCut(TForm& form, TShortCut shortcut) {
+    const QKeySequence wanted = ToKeySequence(shortcut);
+    for (QAction* action : form.Widget()->actions()) {
+        if (action->shortcut() == wanted && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,401 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QValidator>
+#include <limits>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
+
+#include "platform/windows/Application.h"
+#include "platform/windows/Controls.h"
+#include "platform/graphics/PainterDrawing.h"
+#include "platform/windows/Pictures.h"
+
+namespace {
+Qt::Alignment ToQtAlignment(TAlignment alignment) {
+    switch (alignment) {
+    case TAlignment::taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlignment::taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Mouse release on a widget that has no click of its own (labels).
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            clicked_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+// A push button whose caption takes the whole face; with a picture below the caption,
+// the picture is made as small as the button's height leaves room for.
+class CaptionOverPictureButton : public QToolButton {
+public:
+    bool pictureBelow = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const bool captionOnly = icon().isNull() && !text().isEmpty();
+        if (!captionOnly && (!pictureBelow || icon().isNull() || text().isEmpty())) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        if (captionOnly) {
+            // The caption uses the whole face, as the class library's buttons do.
+            painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+            return;
+        }
+        const QFontMetrics metrics(font());
+        const int textHeight = metrics.height();
+        const QRect textArea(0, 2, width(), textHeight);
+        painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
+        const int side = std::max(height() - textHeight - 3, 0);
+        const QPixmap picture = icon().pixmap(iconSize()).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap((width() - picture.width()) / 2, textArea.bottom() + 1, picture);
+    }
+};
+
+// What a person may type into an edit: its length limit and, for a numbers-only edit,
+// digits. Text set from code is not held to it, as in the class library.
+class TypingRules : public QValidator {
+public:
+    using QValidator::QValidator;
+    int maxLength = 0;  // 0: no limit
+    bool digitsOnly = false;
+
+    State validate(QString& input, int&) const override {
+        if (maxLength > 0 && input.size() > maxLength) return Invalid;
+        if (digitsOnly) {
+            for (const QChar character : input) {
+                if (character < QLatin1Char('0') || character > QLatin1Char('9')) return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+class FocusFilter : public QObject {
+public:
+    FocusFilter(QObject* parent, std::function<void()> entered) : QObject(parent), entered_(std::move(entered)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) entered_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> entered_;
+};
+}  // namespace
+
+static void InstallEnterHandler(TWinControl& control, QWidget* widget) {
+    widget->installEventFilter(new FocusFilter(widget, [&control] {
+        Dispatch([&control] {
+            if (control.OnEnter) control.OnEnter(&control);
+        });
+    }));
+}
+
+// --- TPanel ----------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QFrame) {
+    static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
+
+void TPanel::SetBevel(bool raisedInner, bool loweredOuter) {
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameShape(raisedInner || loweredOuter ? QFrame::Panel : QFrame::NoFrame);
+    frame->setFrameShadow(loweredOuter ? QFrame::Sunken : QFrame::Raised);
+}
+
+void TPanel::SetMinWidth(int width) { Widget()->setMinimumWidth(width); }
+
+// --- TScrollBox ------------------------------------------------------------
+
+TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner, new QScrollArea), inner_(new QWidget) {
+    auto* area = static_cast<QScrollArea*>(Widget());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setWidget(inner_);
+    inner_->setMinimumSize(600, 400);
+}
+
+QWidget* TScrollBox::Container() const { return inner_; }
+
+// The inner area follows the box, never smaller than its minimum; beyond it the box scrolls.
+void TScrollBox::FitContainer() {
+    const QSize outer = Widget()->size();
+    inner_->resize(std::max(outer.width(), inner_->minimumWidth()), std::max(outer.height(), inner_->minimumHeight()));
+}
+
+// --- TGroupBox -------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, new QGroupBox) {}
+
+void TGroupBox::SetCaption(const std::wstring& caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdWString(caption));
+}
+
+// --- TLabel ----------------------------------------------------------------
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
+    // Texts are shown as they are, never read as markup (file names and messages pass here).
+    static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    Widget()->installEventFilter(new ClickFilter(Widget(), [this] { FireClick(); }));
+}
+
+std::wstring TLabel::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdWString(); }
+
+void TLabel::SetCaption(const std::wstring& caption) {
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setText(QString::fromStdWString(caption));
+    if (autoSize_) label->adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    static_cast<QLabel*>(Widget())->setAlignment((ToQtAlignment(alignment) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(Widget())->setWordWrap(wrap); }
+
+void TLabel::SetRightEdge(int x, int top) {
+    Widget()->adjustSize();
+    SetBounds(x - Widget()->width(), top, Widget()->width(), Widget()->height());
+}
+
+void TLabel::ApplyColor() {
+    if (Color() != clBtnFace) FillBackground(Widget(), QPalette::Window, Color());
+}
+
+// --- TEdit -----------------------------------------------------------------
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new TypingRules(edit));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
+        Dispatch([this] {
+            if (OnChange) OnChange(this);
+        });
+    });
+    InstallEnterHandler(*this, edit);
+}
+
+std::wstring TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdWString(); }
+
+void TEdit::SetText(const std::wstring& text) {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    const QString value = QString::fromStdWString(text);
+    if (edit->text() == value) return;
+    {
+        const QSignalBlocker quiet(edit);
+        edit->setText(value);
+    }
+    Dispatch([this] {
+        if (OnChange) OnChange(this);
+    });
+}
+
+static TypingRules& RulesOf(const TEdit& edit) {
+    return *static_cast<TypingRules*>(const_cast<QValidator*>(static_cast<QLineEdit*>(edit.Widget())->validator()));
+}
+
+void TEdit::SetMaxLength(int length) { RulesOf(*this).maxLength = std::max(length, 0); }
+int TEdit::MaxLength() const { return RulesOf(*this).maxLength; }
+
+void TEdit::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    static_cast<QLineEdit*>(Widget())->setAlignment(ToQtAlignment(alignment));
+}
+
+void TEdit::SetNumbersOnly(bool numbersOnly) {
+    numbersOnly_ = numbersOnly;
+    RulesOf(*this).digitsOnly = numbersOnly;
+}
+
+void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }
+
+void TEdit::SetTextHint(const std::wstring& hint) {
+    static_cast<QLineEdit*>(Widget())->setPlaceholderText(QString::fromStdWString(hint));
+}
+
+void TEdit::ApplyColor() { FillBackground(Widget(), QPalette::Base, Color()); }
+
+// --- TMemo -----------------------------------------------------------------
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {}
+
+std::wstring TMemo::Text() const {
+    QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
+}
+
+void TMemo::SetText(const std::wstring& text) {
+    QString value = QString::fromStdWString(text);
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(value);
+}
+
+// --- TCheckBox -------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner, new QCheckBox) {
+    auto* box = static_cast<QCheckBox*>(Widget());
+    QObject::connect(box, &QCheckBox::clicked, box, [this] { FireClick(); });
+}
+
+bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+
+void TCheckBox::SetChecked(bool checked) {
+    auto* box = static_cast<QCheckBox*>(Widget());
+    if (box->isChecked() == checked) return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    // As in the class library, the click handler runs within the caller's statement.
+    if (OnClick) OnClick(this);
+}
+
+void TCheckBox::SetCaption(const std::wstring& caption) {
+    static_cast<QCheckBox*>(Widget())->setText(QString::fromStdWString(caption));
+}
+
+void TCheckBox::SetLeftText(bool leftText) {
+    Widget()->setLayoutDirection(leftText ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// --- TButton ---------------------------------------------------------------
+
+TButton::TButton(TComponent* owner) : TWinControl(owner, new CaptionOverPictureButton) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QToolButton::clicked, button, [this] { Click(); });
+}
+
+std::wstring TButton::Caption() const { return static_cast<QToolButton*>(Widget())->text().toStdWString(); }
+
+void TButton::SetCaption(const std::wstring& caption) {
+    static_cast<QToolButton*>(Widget())->setText(QString::fromStdWString(caption));
+}
+
+void TButton::SetDefault(bool isDefault) {
+    if (!isDefault) return;
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), Widget()->window());
+        QObject::connect(shortcut, &QShortcut::activated, Widget(), [this] { Click(); });
+    }
+}
+
+void TButton::SetGlyph(const std::wstring& pictureName, bool below) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    const QPixmap picture = LoadPixmap(pictureName);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    const bool hasCaption = !button->text().isEmpty();
+    static_cast<CaptionOverPictureButton*>(button)->pictureBelow = below;
+    button->setToolButtonStyle(hasCaption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+}
+
+void TButton::Click() {
+    TForm* form = ParentForm();
+    if (form != nullptr && modalResult_ != mrNone) form->SetModalResult(modalResult_);
+    FireClick();
+    if (form != nullptr) form->CheckModalEnd();
+}
+
+// --- TSpeedButton ----------------------------------------------------------
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner, new QToolButton) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setCheckable(true);
+    button->setAutoRaise(false);
+    QObject::connect(button, &QToolButton::clicked, button, [this] { FireClick(); });
+}
+
+void TSpeedButton::SetGroupIndex(int group) {
+    group_ = group;
+    QWidget* parent = Widget()->parentWidget();
+    if (parent == nullptr || group == 0) return;
+    const QString name = QStringLiteral("speed-group-%1").arg(group);
+    auto* buttons = parent->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (buttons == nullptr) {
+        buttons = new QButtonGroup(parent);
+        buttons->setObjectName(name);
+        buttons->setExclusive(true);
+    }
+    buttons->addButton(static_cast<QToolButton*>(Widget()));
+}
+
+bool TSpeedButton::Down() const { return static_cast<QToolButton*>(Widget())->isChecked(); }
+
+void TSpeedButton::SetDown(bool down) { static_cast<QToolButton*>(Widget())->setChecked(down); }
+
+void TSpeedButton::SetGlyphColor(TColor color, int side) {
+    QPixmap square(side, side);
+    square.fill(ToQColor(color));
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setIcon(QIcon(square));
+    button->setIconSize(QSize(side, side));
+}
+
+void TSpeedButton::Click() { static_cast<QToolButton*>(Widget())->click(); }
+
+// --- TBevel ----------------------------------------------------------------
+
+TBevel::TBevel(TComponent* owner) : TControl(owner, new QFrame) {
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::SetRaised(bool raised) {
+    static_cast<QFrame*>(Widget())->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
+}
+
+// --- TStatusBar ------------------------------------------------------------
+
+TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner, new QLabel) {
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(2);
+}
+
+void TStatusBar::SetSimpleText(const std::wstring& text) {
+    simpleText_ = text;
+    static_cast<QLabel*>(Widget())->setText(QString::fromStdWString(text));
+}
