@@ -1,10 +1,10 @@
 // "Generar imagen": checks the data, builds the code and its patterns and draws the symbol.
 #include "app/DatosYCAI.h"
 #include "app/VentanaPrincipal.h"
-#include "code/CodigoNumerico.h"
-#include "code/DibujarSimbolo.h"
+#include "app/ComponerCodigoNumerico.h"
+#include "app/DibujarSimbolo.h"
 #include "code/Puntero.h"
-#include "code/Validaciones.h"
+#include "app/ValidarDatos.h"
 
 bool TFZorvane::BtnVistaPreviaClick(TObject*) {
     // Emptied first, so that a request stopped by a check shows no picture of older data.

@@ -10,7 +10,7 @@
 
 #include "app/Coloryfuente.h"
 #include "app/VentanaPrincipal.h"
-#include "code/DibujarSimbolo.h"
+#include "app/DibujarSimbolo.h"
 #include "platform/system/Text.h"
 
 namespace {

@@ -1,10 +1,7 @@
 #include "code/CodigoNumerico.h"
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
-#include "app/VentanaPrincipal.h"
 #include "platform/system/Text.h"
 
 namespace {
@@ -33,21 +30,27 @@ int DigitoVerificador(const std::vector<int>& codigo) {
 
 }  // namespace
 
-void ComponerCodigoNumerico(TFZorvane* ventana) {
-    std::vector<int>& codigo = ventana->FCodigoNumerico;
-    AnadirDigitos(codigo, ventana->FDigitosCUIT);
-    AnadirDigitos(codigo, CodigoDeComprobante(ventana->ComboBox1->Text()));
-    AnadirDigitos(codigo, ventana->EPtoVenta->Text());
-    AnadirDigitos(codigo, ventana->FEditCAI->Text());
-    AnadirDigitos(codigo, ventana->FDigitosVencimiento);
+void ComponerCodigo(const CamposDelCodigo& campos, std::vector<int>& codigo) {
+    AnadirDigitos(codigo, campos.digitosCUIT);
+    AnadirDigitos(codigo, CodigoDeComprobante(campos.tipoDeComprobante));
+    AnadirDigitos(codigo, campos.puntoDeVenta);
+    AnadirDigitos(codigo, campos.cai);
+    AnadirDigitos(codigo, campos.digitosVencimiento);
     codigo.push_back(DigitoVerificador(codigo));
     // Interleaved 2 of 5 encodes the digits in pairs.
     if (codigo.size() % 2 != 0) codigo.insert(codigo.begin(), 0);
 }
 
-void LlenarPatrones(TFZorvane* ventana) {
-    std::vector<std::string>& patrones = ventana->FPatrones;
-    patrones.clear();
-    patrones.reserve(ventana->FCodigoNumerico.size());
-    for (const int digito : ventana->FCodigoNumerico) patrones.push_back(ventana->FTablaPatrones.at(digito));
+std::wstring TextoDeDigitos(const std::vector<int>& codigo) {
+    std::wstring texto;
+    texto.reserve(codigo.size());
+    for (const int digito : codigo) texto += std::to_wstring(digito);
+    return texto;
+}
+
+std::vector<std::string> PatronesDe(const std::vector<int>& codigo, const std::map<int, std::string>& tabla) {
+    std::vector<std::string> patrones;
+    patrones.reserve(codigo.size());
+    for (const int digito : codigo) patrones.push_back(tabla.at(digito));
+    return patrones;
 }

@@ -4,9 +4,6 @@
 #include <cstddef>
 #include <string>
 
-#include "app/VentanaPrincipal.h"
-#include "code/MensajesValidaciones.h"
-#include "code/Puntero.h"
 #include "code/Utiles.h"
 #include "platform/system/Text.h"
 
@@ -21,25 +18,6 @@ constexpr int kPrimerAnioAceptado = 2015;
 bool EsDigito(wchar_t caracter) {
     const wchar_t texto[] = {caracter, L'\0'};
     return SoloDigitos(texto);
-}
-
-void PintarCUIT(TFZorvane* ventana, TColor color) {
-    TFont fuente = ventana->Edit1->Font();
-    fuente.Color = color;
-    ventana->Edit1->SetFont(fuente);
-}
-
-// The "Datos" tab comes forward once the message is closed, so that the field that
-// takes the focus next is on screen (a hidden field cannot take it).
-void Avisar(TFZorvane* ventana, const MensajeValidacion& mensaje) {
-    MostrarMensaje(mensaje.texto, mensaje.titulo, nullptr);
-    ventana->PageControl1->SetActivePageIndex(0);
-}
-
-bool Rechazar(TFZorvane* ventana, const MensajeValidacion& mensaje, TWinControl& campo) {
-    Avisar(ventana, mensaje);
-    campo.SetFocus();
-    return false;
 }
 
 // The digits are read from the 8-bit form, each as its code minus that of "0".
@@ -57,29 +35,6 @@ bool DigitoVerificadorCorrecto(const std::wstring& cuit) {
     return verificador == 11 - resto;
 }
 
-bool ValidarPuntoDeVenta(TFZorvane* ventana) {
-    TEdit& campo = *ventana->EPtoVenta;
-    const std::wstring texto = campo.Text();
-    if (texto.size() > kLargoPuntoDeVenta) return Rechazar(ventana, kPuntoDeVentaLargo, campo);
-    campo.SetText(texto.empty() ? L"00001" : std::wstring(kLargoPuntoDeVenta - texto.size(), L'0') + texto);
-    // The zeros stay in the field even when what they pad is not a number.
-    if (!SoloDigitos(campo.Text().c_str())) return Rechazar(ventana, kPuntoDeVentaNoNumerico, campo);
-    return true;
-}
-
-bool ValidarCAI(TFZorvane* ventana) {
-    TEdit* campo = ventana->FEditCAI.get();
-    // Without the field (its making failed while the window was built) there is no
-    // CAI to read and nothing to focus.
-    if (campo == nullptr) {
-        Avisar(ventana, kCaiInvalido);
-        return false;
-    }
-    const std::wstring cai = campo->Text();
-    if (cai.size() != kLargoCAI || !SoloDigitos(cai.c_str())) return Rechazar(ventana, kCaiInvalido, *campo);
-    return true;
-}
-
 struct PartesDeFecha {
     std::wstring dia;
     std::wstring mes;
@@ -93,53 +48,77 @@ PartesDeFecha SepararFecha(const std::wstring& texto) {
     return {};
 }
 
-// Only the ranges are tested: day 00, month 00 and 31/02 pass.
-bool FechaAceptada(const PartesDeFecha& fecha) {
-    return StrToIntDef(fecha.anio, 0) >= kPrimerAnioAceptado && StrToIntDef(fecha.mes, 0) <= 12 &&
-           StrToIntDef(fecha.dia, 0) <= 31 && SoloDigitos(fecha.dia.c_str()) && SoloDigitos(fecha.mes.c_str()) &&
-           SoloDigitos(fecha.anio.c_str());
+int DiasDelMes(int mes, int anio) {
+    constexpr std::array<int, 12> kDias = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+    return mes == 2 && bisiesto ? 29 : kDias[static_cast<std::size_t>(mes - 1)];
 }
 
-bool ValidarVencimiento(TFZorvane* ventana) {
-    TEdit& campo = *ventana->Edit4;
-    const std::wstring texto = campo.Text();
-    if (texto.empty()) return Rechazar(ventana, kFechaVacia, campo);
+// A date that does not exist (day 00, month 00, 31/02) would put an impossible expiry
+// into the code, so the day must exist in its month.
+bool FechaAceptada(const PartesDeFecha& fecha) {
+    if (!SoloDigitos(fecha.dia.c_str()) || !SoloDigitos(fecha.mes.c_str()) || !SoloDigitos(fecha.anio.c_str()))
+        return false;
+    const int anio = StrToIntDef(fecha.anio, 0);
+    const int mes = StrToIntDef(fecha.mes, 0);
+    const int dia = StrToIntDef(fecha.dia, 0);
+    return anio >= kPrimerAnioAceptado && mes >= 1 && mes <= 12 && dia >= 1 && dia <= DiasDelMes(mes, anio);
+}
+
+std::optional<FallaDeValidacion> RevisarPuntoDeVenta(const std::wstring& texto,
+                                                     std::optional<std::wstring>& escrito) {
+    if (texto.size() > kLargoPuntoDeVenta)
+        return FallaDeValidacion{CampoDelComprobante::PuntoDeVenta, &kPuntoDeVentaLargo};
+    escrito = texto.empty() ? L"00001" : std::wstring(kLargoPuntoDeVenta - texto.size(), L'0') + texto;
+    // The zeros stay in the field even when what they pad is not a number.
+    if (!SoloDigitos(escrito->c_str()))
+        return FallaDeValidacion{CampoDelComprobante::PuntoDeVenta, &kPuntoDeVentaNoNumerico};
+    return std::nullopt;
+}
+
+std::optional<FallaDeValidacion> RevisarCAI(const std::optional<std::wstring>& cai) {
+    if (cai && cai->size() == kLargoCAI && SoloDigitos(cai->c_str())) return std::nullopt;
+    return FallaDeValidacion{CampoDelComprobante::CAI, &kCaiInvalido};
+}
+
+std::optional<FallaDeValidacion> RevisarVencimiento(const std::wstring& texto, std::wstring& digitos) {
+    if (texto.empty()) return FallaDeValidacion{CampoDelComprobante::Vencimiento, &kFechaVacia};
     const PartesDeFecha fecha = SepararFecha(texto);
-    if (!FechaAceptada(fecha)) return Rechazar(ventana, kFechaInvalida, campo);
-    ventana->FDigitosVencimiento = fecha.anio + fecha.mes + fecha.dia;
-    return true;
+    if (!FechaAceptada(fecha)) return FallaDeValidacion{CampoDelComprobante::Vencimiento, &kFechaInvalida};
+    digitos = fecha.anio + fecha.mes + fecha.dia;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::wstring ValidarCUIT(TFZorvane* ventana) {
-    std::wstring cuit = Trim(ventana->Edit1->Text());
-    PintarCUIT(ventana, clWindowText);
+RevisionCUIT RevisarCUIT(const std::wstring& texto) {
+    std::wstring cuit = Trim(texto);
     // Only a text too long to be the bare digits is taken as digits with separators.
     if (cuit.size() > kLargoCUIT) std::erase_if(cuit, [](wchar_t caracter) { return !EsDigito(caracter); });
     if (cuit.size() == kLargoCUIT && SoloDigitos(cuit.c_str())) {
         // A check digit that does not verify is only a warning: the number may still be right.
-        if (!DigitoVerificadorCorrecto(cuit)) {
-            Avisar(ventana, kCuitNoVerificado);
-            PintarCUIT(ventana, clRed);
-        }
-        return cuit;
+        if (DigitoVerificadorCorrecto(cuit)) return {cuit};
+        return {cuit, &kCuitNoVerificado, true};
     }
-    Avisar(ventana, cuit.empty() ? kCuitVacio : kCuitMalFormado);
-    if (!cuit.empty()) PintarCUIT(ventana, clRed);
-    ventana->Edit1->SetFocus();
-    return {};
+    if (cuit.empty()) return {{}, &kCuitVacio, false};
+    return {{}, &kCuitMalFormado, true};
 }
 
-bool ValidarDatos(TFZorvane* ventana) {
-    ventana->FDigitosCUIT = ValidarCUIT(ventana);
-    if (ventana->FDigitosCUIT.empty()) return false;
-
-    if (ventana->ComboBox1->ItemIndex() < 0) {
-        Avisar(ventana, kSinTipoDeComprobante);
-        ventana->ComboBox1->DropDown();
-        ventana->ComboBox1->SetFocus();
-        return false;
+RevisionDeDatos RevisarDatos(const DatosTecleados& datos) {
+    RevisionDeDatos revision;
+    revision.cuit = RevisarCUIT(datos.cuit);
+    if (revision.cuit.digitos.empty()) {
+        revision.falla = FallaDeValidacion{CampoDelComprobante::CUIT, revision.cuit.mensaje};
+        return revision;
     }
-    return ValidarPuntoDeVenta(ventana) && ValidarCAI(ventana) && ValidarVencimiento(ventana);
+    if (!datos.hayTipoDeComprobante) {
+        revision.falla = FallaDeValidacion{CampoDelComprobante::TipoDeComprobante, &kSinTipoDeComprobante};
+        return revision;
+    }
+    revision.falla = RevisarPuntoDeVenta(datos.puntoDeVenta, revision.puntoDeVenta);
+    if (!revision.falla) revision.falla = RevisarCAI(datos.cai);
+    std::wstring digitos;
+    if (!revision.falla) revision.falla = RevisarVencimiento(datos.vencimiento, digitos);
+    if (!revision.falla) revision.digitosVencimiento = std::move(digitos);
+    return revision;
 }

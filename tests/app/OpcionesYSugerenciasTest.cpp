@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/Coloryfuente.h"
-#include "code/DibujarSimbolo.h"
+#include "app/DibujarSimbolo.h"
 #include "platform/windows/UserInput.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"

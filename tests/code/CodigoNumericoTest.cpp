@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "code/CodigoNumerico.h"
-#include "code/Validaciones.h"
+#include "app/ComponerCodigoNumerico.h"
+#include "app/ValidarDatos.h"
 #include "platform/system/Exceptions.h"
 #include "platform/windows/UserInput.h"
 #include "support/VentanaPrincipal.h"

@@ -2,7 +2,6 @@
 // the PNG image and the metafile as outside readers see them, the metafile without
 // background, and dimensions too large for a picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdint>
@@ -12,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "code/DibujarSimbolo.h"
+#include "app/DibujarSimbolo.h"
 #include "platform/windows/Application.h"
 #include "platform/graphics/PictureTestSupport.h"
 #include "platform/system/Text.h"
@@ -309,19 +308,7 @@ TEST_F(DibujarSimboloTest, ThePngImageIsStoredUncompressedRgbThatLibpngReadsBack
     ASSERT_EQ(filas.size(), paso * bitmap.Height());
     for (int y = 0; y < bitmap.Height(); ++y) ASSERT_EQ(filas[paso * y], 1) << "filter of row " << y;
 
-    png_image imagen{};
-    imagen.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_memory(&imagen, bytes.data(), bytes.size()), 0) << imagen.message;
-    ASSERT_EQ(imagen.width, png_uint_32(bitmap.Width()));
-    ASSERT_EQ(imagen.height, png_uint_32(bitmap.Height()));
-    EXPECT_EQ(imagen.format, png_uint_32{PNG_FORMAT_RGB});
-    std::vector<std::uint8_t> pixeles(PNG_IMAGE_SIZE(imagen));
-    ASSERT_NE(png_image_finish_read(&imagen, nullptr, pixeles.data(), 0, nullptr), 0) << imagen.message;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            const std::uint8_t* rgb = pixeles.data() + (std::size_t(bitmap.Width()) * y + x) * 3;
-            ASSERT_EQ(TColor(rgb[0] | rgb[1] << 8 | rgb[2] << 16), bitmap.Pixel(x, y)) << x << ", " << y;
-        }
+    ASSERT_NO_FATAL_FAILURE(EsperarPngDelBitmap(bytes, bitmap));
 }
 
 struct Relleno {

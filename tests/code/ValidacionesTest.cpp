@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "code/Validaciones.h"
+#include "app/ValidarDatos.h"
 #include "support/VentanaPrincipal.h"
 
 namespace {
@@ -184,7 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
         FalloDeFecha("Month13", L"01/13/2020"), FalloDeFecha("SeparatorsInEightCharacters", L"1/1/2020"),
         FalloDeFecha("YearFirst", L"2020-01-01"), FalloDeFecha("NineCharacters", L"311220201"),
         FalloDeFecha("SevenCharacters", L"3112202"), FalloDeFecha("BlankInTheDay", L" 1/12/2020"),
-        FalloDeFecha("SignedMonth", L"01/+1/2020")),
+        FalloDeFecha("SignedMonth", L"01/+1/2020"),
+        // A day that does not exist in its month would put an impossible expiry into the code.
+        FalloDeFecha("DayZero", L"00/12/2020"), FalloDeFecha("MonthZero", L"15/00/2020"),
+        FalloDeFecha("DayAndMonthZero", L"00/00/2015"), FalloDeFecha("February31", L"31-02-2099"),
+        FalloDeFecha("February29OfACommonYear", L"29/02/2023"), FalloDeFecha("February29Of2100", L"29022100"),
+        FalloDeFecha("April31", L"31/04/2024")),
     [](const ::testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 
 TEST_F(Validaciones, WithoutAVoucherTypeTheListIsDroppedDown) {
@@ -242,8 +247,8 @@ TEST_F(Validaciones, AValidDateIsKeptAsYearMonthDay) {
     const std::vector<CasoFecha> casos = {
         {L"31/12/2015", L"20151231"},
         {L"31122015", L"20151231"},
-        {L"00/00/2015", L"20150000"},  // only the ranges are tested
-        {L"31-02-2099", L"20990231"},
+        {L"29/02/2024", L"20240229"},  // a leap year
+        {L"29-02-2400", L"24000229"},  // divisible by 400
         {L"01.06.2024", L"20240601"},
     };
     for (const CasoFecha& caso : casos) {

@@ -2,6 +2,7 @@
 // Shared by the symbol tests: a code loaded straight into the main window, the runs of
 // colour along a row of the picture, and the records of an enhanced metafile.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
 #include <string>
@@ -78,6 +79,23 @@ inline bool MismosPixeles(const TBitmap& a, const TBitmap& b) {
         for (int x = 0; x < a.Width(); ++x)
             if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
     return true;
+}
+
+// libpng reads the PNG file's bytes back as 8-bit RGB with the bitmap's size and pixels.
+inline void EsperarPngDelBitmap(const std::vector<std::uint8_t>& bytes, const TBitmap& bitmap) {
+    png_image imagen{};
+    imagen.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_memory(&imagen, bytes.data(), bytes.size()), 0) << imagen.message;
+    ASSERT_EQ(imagen.width, png_uint_32(bitmap.Width()));
+    ASSERT_EQ(imagen.height, png_uint_32(bitmap.Height()));
+    EXPECT_EQ(imagen.format, png_uint_32{PNG_FORMAT_RGB});
+    std::vector<std::uint8_t> pixeles(PNG_IMAGE_SIZE(imagen));
+    ASSERT_NE(png_image_finish_read(&imagen, nullptr, pixeles.data(), 0, nullptr), 0) << imagen.message;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const std::uint8_t* rgb = pixeles.data() + (std::size_t(bitmap.Width()) * y + x) * 3;
+            ASSERT_EQ(TColor(rgb[0] | rgb[1] << 8 | rgb[2] << 16), bitmap.Pixel(x, y)) << x << ", " << y;
+        }
 }
 
 constexpr std::uint32_t EMR_SETBKMODE = 18;
