@@ -1,8 +1,6 @@
 // "Guardar imagen como..." and "Guardar imagen": the last rendering to a PNG or EMF file.
 #include "app/GuardarImagen.h"
 
-#include <functional>
-
 #include "app/SinFondoDurante.h"
 #include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
@@ -29,14 +27,19 @@ bool DibujarParaTipo(TFZorvane& ventana, TObject* sender, int tipoDeArchivo) {
     const SinFondoDurante sinFondo(ventana.FSinFondo);
     return ventana.BtnVistaPreviaClick(sender);
 }
-// Writes the product that the name's extension selects, when there is one; a metafile
-// only once `metafileAlDia` says it shows the current data.
-void EscribirSegunExtension(TFZorvane& ventana, const std::function<bool()>& metafileAlDia) {
+
+// Writes the product that the name's extension selects, when there is one. The metafile
+// is drawn again first, with or without background as the file type chosen with the name
+// asks, and written only when that drawing happened: one stopped by a check leaves the
+// metafile of older data. An ".emf" name under the PNG file type gets it with its background.
+void EscribirSegunExtension(TFZorvane& ventana, TObject* sender) {
     const std::wstring extension = ExtensionEnMinusculas(ventana.FNombreImagen);
     if (extension == L".png") {
         if (ventana.FPngSimbolo) ventana.FPngSimbolo->SaveToFile(ventana.FNombreImagen);
     } else if (extension == L".emf") {
-        if (ventana.FMetafileSimbolo && metafileAlDia()) ventana.FMetafileSimbolo->SaveToFile(ventana.FNombreImagen);
+        if (ventana.FMetafileSimbolo && DibujarParaTipo(ventana, sender, ventana.FTipoImagen)) {
+            ventana.FMetafileSimbolo->SaveToFile(ventana.FNombreImagen);
+        }
     } else {
         ExtensionInvalida();
     }
@@ -54,7 +57,7 @@ void TFZorvane::Guardarcomo1Click(TObject* Sender) {
     if (!FPngSimbolo && !FMetafileSimbolo) return;
     if (!SavePictureDialog1.Execute(this)) return;
     FNombreImagen = SavePictureDialog1.FileName;
-    const int tipoDeArchivo = SavePictureDialog1.FilterIndex;
+    FTipoImagen = SavePictureDialog1.FilterIndex;
 
     const auto fallar = [this](const std::wstring& texto) {
         MessageBox(this, texto, L"Guardar imagen como...", MB_ICONERROR);
@@ -63,9 +66,7 @@ void TFZorvane::Guardarcomo1Click(TObject* Sender) {
     // Only a failure of this save may give the message its text, never one left by an earlier call.
     SetLastError(0);
     try {
-        // Written only when the drawing happened: one stopped by a check leaves the metafile
-        // of older data. An ".emf" name under the PNG file type gets it with its background.
-        EscribirSegunExtension(*this, [&] { return DibujarParaTipo(*this, Sender, tipoDeArchivo); });
+        EscribirSegunExtension(*this, Sender);
     } catch (const Exception& fallo) {
         fallar(TextoDelFallo(fallo));
     } catch (...) {
@@ -80,7 +81,9 @@ void TFZorvane::Guardarimagen1Click(TObject* Sender) {
     }
     SetLastError(0);
     try {
-        EscribirSegunExtension(*this, [] { return true; });
+        // The file gets what was chosen with its name, not whatever the last rendering or
+        // clipboard copy left in the metafile.
+        EscribirSegunExtension(*this, Sender);
     } catch (const Exception& fallo) {
         MostrarMensaje(TextoDelFallo(fallo), L"Error al guardar la imagen", nullptr);
     }

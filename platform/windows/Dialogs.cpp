@@ -3,6 +3,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <optional>
+#include <vector>
+
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
 #include "platform/system/SystemPaths.h"
@@ -26,8 +29,13 @@ QMessageBox::Icon IconOf(unsigned flags) {
     }
 }
 
-// "description|pattern|description|pattern..." as the toolkit's "description (pattern)" list.
-QStringList NameFilters(const std::wstring& filter) {
+// One file type of a "description|pattern|description|pattern..." filter.
+struct FileType {
+    std::wstring description;
+    std::wstring pattern;
+};
+
+std::vector<FileType> FileTypes(const std::wstring& filter) {
     std::vector<std::wstring> parts;
     for (std::size_t start = 0;;) {
         const std::size_t bar = filter.find(L'|', start);
@@ -35,11 +43,55 @@ QStringList NameFilters(const std::wstring& filter) {
         if (bar == std::wstring::npos) break;
         start = bar + 1;
     }
+    std::vector<FileType> types;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) types.push_back({parts[i], parts[i + 1]});
+    return types;
+}
+
+// The toolkit reads a type's pattern from the parentheses of its label, so the label is
+// the description as the user should see it, with the pattern added only when the
+// description does not already show it.
+QStringList NameFilters(const std::vector<FileType>& types) {
     QStringList names;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        names << QString::fromStdWString(parts[i] + L" (" + parts[i + 1] + L")");
+    for (const FileType& type : types) {
+        const std::wstring shown = L"(" + type.pattern + L")";
+        const bool showsPattern = type.description.find(shown) != std::wstring::npos;
+        names << QString::fromStdWString(showsPattern ? type.description : type.description + L" " + shown);
     }
     return names;
+}
+
+// The extension that completes a name typed without one: that of the chosen file type
+// when its first pattern names one, as the system's own dialog does, else the default.
+std::wstring CompletingExtension(const std::vector<FileType>& types, int filterIndex, const std::wstring& fallback) {
+    if (filterIndex < 1 || filterIndex > static_cast<int>(types.size())) return fallback;
+    const std::wstring& patterns = types[static_cast<std::size_t>(filterIndex - 1)].pattern;
+    const std::wstring first = patterns.substr(0, patterns.find(L';'));
+    if (!first.starts_with(L"*.")) return fallback;
+    const std::wstring extension = first.substr(2);
+    const bool concrete = !extension.empty() && extension.find_first_of(L"*?.") == std::wstring::npos;
+    return concrete ? extension : fallback;
+}
+struct SaveChoice {
+    std::wstring fileName;
+    int filterIndex;
+};
+
+// The toolkit's own save dialog (not the desktop's, so that tests can drive it); nothing
+// when the user cancels.
+std::optional<SaveChoice> AskWithToolkitDialog(QWidget* owner, const std::vector<FileType>& types,
+                                               const std::wstring& fileName, int filterIndex) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList names = NameFilters(types);
+    dialog.setNameFilters(names);
+    if (filterIndex >= 1 && filterIndex <= names.size()) dialog.selectNameFilter(names[filterIndex - 1]);
+    dialog.selectFile(QString::fromStdWString(fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().first().toStdWString(),
+                      static_cast<int>(names.indexOf(dialog.selectedNameFilter())) + 1};
 }
 }  // namespace
 
@@ -92,31 +144,28 @@ bool TFontDialog::Execute(TForm* owner) {
 }
 
 bool TSavePictureDialog::Execute(TForm* owner) {
-    std::wstring chosen;
-    int filterIndex = FilterIndex;
+    const std::vector<FileType> types = FileTypes(Filter);
+    SaveChoice choice{FileName, FilterIndex};
+    int answer = kRunTheRealDialog;
     if (HasModalResponder()) {
         ModalRequest request;
         request.kind = ModalRequest::Kind::SaveDialog;
         request.fileName = FileName;
         request.filterIndex = FilterIndex;
-        if (AnswerModal(request) != IDOK) return false;
-        chosen = request.fileName;
-        filterIndex = request.filterIndex;
-    } else {
-        QFileDialog dialog(WindowOf(owner));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        const QStringList names = NameFilters(Filter);
-        dialog.setNameFilters(names);
-        if (filterIndex >= 1 && filterIndex <= names.size()) dialog.selectNameFilter(names[filterIndex - 1]);
-        dialog.selectFile(QString::fromStdWString(FileName));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        chosen = dialog.selectedFiles().first().toStdWString();
-        filterIndex = static_cast<int>(names.indexOf(dialog.selectedNameFilter())) + 1;
+        answer = AnswerModal(request);
+        if (answer != IDOK && answer != kRunTheRealDialog) return false;
+        choice = {request.fileName, request.filterIndex};
     }
+    if (answer == kRunTheRealDialog) {
+        const std::optional<SaveChoice> asked = AskWithToolkitDialog(WindowOf(owner), types, FileName, FilterIndex);
+        if (!asked) return false;
+        choice = *asked;
+    }
+    std::wstring chosen = choice.fileName;
+    const int filterIndex = choice.filterIndex;
     if (chosen.empty()) return false;
-    if (ExtractFileExt(chosen).empty() && !DefaultExt.empty()) chosen += L"." + DefaultExt;
+    const std::wstring extension = CompletingExtension(types, filterIndex, DefaultExt);
+    if (ExtractFileExt(chosen).empty() && !extension.empty()) chosen += L"." + extension;
     if (OverwritePrompt && PathExists(chosen)) {
         const std::wstring question = ExtractFileName(chosen) + L" ya existe.\n¿Desea reemplazarlo?";
         if (MessageBox(owner, question, L"Confirmar Guardar como", MB_YESNO | MB_ICONWARNING) != IDYES) return false;

@@ -20,6 +20,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr int kRunTheRealDialog = -1;
 
 // A system message box owned by the form (null: no owner); returns the button pressed.
 int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& caption, unsigned flags);
@@ -38,7 +39,9 @@ struct ModalRequest {
 };
 
 // Answers a modal request: the modal result for a form, the button for a message box,
-// IDOK or IDCANCEL for the font and save dialogs. Production code never sets one.
+// IDOK or IDCANCEL for the font and save dialogs, or kRunTheRealDialog for the save
+// dialog, which then shows the toolkit's own dialog for the test to drive as a person
+// would. Production code never sets one.
 using ModalResponder = std::function<int(ModalRequest& request)>;
 void SetModalResponder(ModalResponder responder);
 bool HasModalResponder();
@@ -58,7 +61,8 @@ public:
     std::wstring Filter;  // "description|pattern|description|pattern..."
     int FilterIndex = 1;
     bool OverwritePrompt = true;
-    // Asks for a name; completes a name without extension with DefaultExt and asks before
-    // an existing file is replaced. True when accepted.
+    // Asks for a name; completes a name without extension with the extension of the chosen
+    // file type (DefaultExt when the type names none) and asks before an existing file is
+    // replaced. True when accepted.
     bool Execute(TForm* owner);
 };

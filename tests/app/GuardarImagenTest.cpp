@@ -14,6 +14,7 @@
 #include "platform/system/LastError.h"
 #include "platform/system/Text.h"
 #include "support/DatosDePrueba.h"
+#include "support/DialogoGuardarDePrueba.h"
 #include "support/JuecesDePrueba.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"
@@ -235,22 +236,74 @@ TEST_F(GuardarImagenTest, GuardarImagenAsksOnceThenRewritesTheSameFileWithoutDra
     EXPECT_EQ(ventana->EditCodigoNumerico->Text(), kDigitos);
 }
 
-TEST_F(GuardarImagenTest, GuardarImagenWritesTheMetafileAsTheLastRenderingLeftIt) {
+// The file type chosen with the name decides the background, whatever the last rendering
+// or clipboard copy left in the metafile; the metafile is drawn again for it.
+TEST_F(GuardarImagenTest, GuardarImagenWritesTheMetafileOfTheFileTypeChosenWithTheName) {
     Generar();
-    const auto emf = carpeta.Path() / "simbolo.emf";
-    GuardarComo(emf, 3);
-    EsperarArchivo(emf, Formato::EmfSinFondo, "saved without background");
-    std::filesystem::remove(emf);
-    respondedor.vistas.clear();
-    PressShortCut(*ventana, scCtrl + 'S');
-    EXPECT_TRUE(respondedor.vistas.empty());
-    EsperarArchivo(emf, Formato::EmfSinFondo, "written again");
+    const struct {
+        int tipo;
+        Formato formato;
+    } casos[] = {{3, Formato::EmfSinFondo}, {2, Formato::EmfConFondo}, {1, Formato::EmfConFondo}};
+    for (const auto& caso : casos) {
+        const auto emf = carpeta.Path() / ("tipo" + std::to_string(caso.tipo) + ".emf");
+        GuardarComo(emf, caso.tipo);
+        EsperarArchivo(emf, caso.formato, "saved");
+        for (const bool copiaSinFondo : {false, true}) {
+            // A normal rendering, or a copy without background, in between.
+            if (copiaSinFondo) {
+                PressShortCut(*ventana, scCtrl + scAlt + 'M');
+            } else {
+                ASSERT_TRUE(ventana->BtnVistaPreviaClick(nullptr));
+            }
+            std::filesystem::remove(emf);
+            respondedor.vistas.clear();
+            PressShortCut(*ventana, scCtrl + 'S');
+            EXPECT_TRUE(respondedor.vistas.empty()) << caso.tipo;
+            EsperarArchivo(emf, caso.formato, "written again, type " + std::to_string(caso.tipo));
+            EXPECT_FALSE(ventana->FSinFondo);
+        }
+    }
 
-    // An existing file is replaced without a question.
-    ASSERT_TRUE(ventana->BtnVistaPreviaClick(nullptr));
+    // Its drawing has the generate command's checks: one that fails is told and nothing
+    // of older data is written.
+    const auto emf = carpeta.Path() / "tipo1.emf";
+    std::filesystem::remove(emf);
+    ventana->Edit1->SetText(L"");
     PressShortCut(*ventana, scCtrl + 'S');
-    EXPECT_TRUE(respondedor.vistas.empty());
-    EsperarArchivo(emf, Formato::EmfConFondo, "after a normal rendering");
+    ASSERT_EQ(respondedor.vistas.size(), 1u);
+    EXPECT_EQ(respondedor.vistas[0].titulo, L"C.U.I.T. inválido");
+    EXPECT_FALSE(std::filesystem::exists(emf));
+    EXPECT_EQ(ventana->FNombreImagen, FromUtf8(emf.string()));
+}
+
+// The toolkit's own dialog, as the user meets it: three file types, and a name typed
+// without extension under a metafile type saved as a metafile.
+TEST_F(GuardarImagenTest, TheRealDialogSavesANameWithoutExtensionInTheChosenType) {
+    Generar();
+    const struct {
+        int tipo;
+        const char* escrito;
+        const char* archivo;
+        Formato formato;
+    } casos[] = {
+        {1, "simbolo", "simbolo.png", Formato::Png},
+        {2, "con-fondo", "con-fondo.emf", Formato::EmfConFondo},
+        {3, "sin-fondo", "sin-fondo.emf", Formato::EmfSinFondo},
+    };
+    for (const auto& caso : casos) {
+        dialogo_guardar::Persona persona;
+        persona.tipo = caso.tipo;
+        persona.nombre = Ruta(caso.escrito);
+        dialogo_guardar::EnElDialogoReal(respondedor, persona);
+        ventana->Guardarcomo1->Click();
+        EXPECT_EQ(persona.tiposVistos,
+                  (std::vector<std::wstring>{L"Portable Network Graphics (*.png)", L"Enhanced Metafile (*.emf)",
+                                             L"Enhanced Metafile - Sin fondo (*.emf)"}));
+        EXPECT_EQ(ventana->FNombreImagen, Ruta(caso.archivo)) << caso.escrito;
+        EsperarArchivo(carpeta.Path() / caso.archivo, caso.formato, caso.escrito);
+        respondedor.vistas.clear();
+    }
+    EXPECT_EQ(carpeta.Names().size(), std::size(casos)) << "no file beside them";
 }
 
 // A drawing stopped by a check leaves the metafile of the earlier data, which must not be
