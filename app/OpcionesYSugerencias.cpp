@@ -27,16 +27,23 @@ const std::wstring kCabeceraAltura =
     L"Altura de las barras:\r\nDebe ser de al menos 0.15 veces la longitud del símbolo o de 6.4 mm, lo que resulte "
     L"mayor.\r\n\r\nSe sugiere un valor de ";
 
-// The standard's smallest quiet zone and bar height.
-constexpr double kMinimoMm = 6.4;
+// The standard's smallest quiet zone and bar height, 6.4 mm, in tenths of a millimetre.
+constexpr long long kMinimoDecimasMm = 64;
 
 // The figures are computed in 64 bits: a size field may hold any 32-bit number, and
-// ten or a hundred and twenty-six times it must still come out right.
+// ten or a hundred and thirty-two times it must still come out right.
 std::wstring Numero(long long valor) { return std::to_wstring(valor); }
 
-// 6.4 mm in pixels along a screen side whose millimetres are known, rounded half up.
+// a / b rounded up, exactly: a minimum rounded to nearest could fall below itself.
+long long CocienteHaciaArriba(long long a, long long b) {
+    const long long cociente = a / b;
+    return a % b != 0 && (a > 0) == (b > 0) ? cociente + 1 : cociente;
+}
+
+// 6.4 mm in pixels along a screen side whose millimetres are known, rounded up: so many
+// pixels measure at least 6.4 mm.
 long long PixelesDelMinimo(int pixeles, int milimetros) {
-    return static_cast<long long>(std::floor(pixeles * kMinimoMm / milimetros + 0.5));
+    return CocienteHaciaArriba(kMinimoDecimasMm * pixeles, 10LL * milimetros);
 }
 
 // Wide bar: 2.2 to 3 times the narrow one.
@@ -57,23 +64,26 @@ std::wstring TextoMargen(const TFZorvane& ventana) {
     return kCabeceraMargen + Numero(margen) + L" px";
 }
 
-// Bar height for a symbol of the given length: 0.15 times it, and never less than
-// 6.4 mm down the screen.
+// Bar height for a symbol of the given length: 0.15 times it rounded up, and never less
+// than 6.4 mm down the screen.
 std::wstring TextoAltura(const TFZorvane& ventana, long long longitud) {
-    double altura = 0.15 * static_cast<double>(longitud);
+    long long altura = CocienteHaciaArriba(3 * longitud, 20);
     if (ventana.FAltoMonitorMm != 0) {
-        const auto minimo = static_cast<double>(PixelesDelMinimo(ventana.FAltoMonitorPx, ventana.FAltoMonitorMm));
-        altura = std::max(altura, minimo);
+        altura = std::max(altura, PixelesDelMinimo(ventana.FAltoMonitorPx, ventana.FAltoMonitorMm));
     }
-    return kCabeceraAltura + Numero(static_cast<long long>(altura)) + L" px";
+    return kCabeceraAltura + Numero(altura) + L" px";
 }
 
-// The length the fields describe: the width without quiet zones of a 40-digit symbol,
-// with three narrow bars standing in for a wide bar of 0.
+// The length of the symbol as it is drawn: the 42-digit code's bars and spaces, with three
+// narrow bars standing in for a wide bar of 0, and the margins on both sides.
+long long LongitudConMargenes(const TFZorvane& ventana, long long anchoSinMargenes) {
+    return anchoSinMargenes + 2LL * ventana.FMargen;
+}
+
 long long LongitudDeLosCampos(const TFZorvane& ventana) {
     const long long n = ventana.FBarraDelgada;
     const long long gruesa = ventana.FBarraGruesa != 0 ? ventana.FBarraGruesa : 3 * n;
-    return 126 * n + 81 * gruesa;
+    return LongitudConMargenes(ventana, 132 * n + 85 * gruesa);
 }
 
 // Takes a size field into its member; false when the field is empty, which changes nothing.
@@ -130,7 +140,9 @@ void TFZorvane::Edit5Change(TObject*) {
 
 void TFZorvane::Edit6Change(TObject*) {
     // The height suggested here is measured on the symbol last drawn.
-    if (TomarCampo(*this, *Edit6, FBarraGruesa)) Edit8->SetHint(TextoAltura(*this, FAnchoSimbolo));
+    if (TomarCampo(*this, *Edit6, FBarraGruesa)) {
+        Edit8->SetHint(TextoAltura(*this, LongitudConMargenes(*this, FAnchoSimbolo)));
+    }
 }
 
 void TFZorvane::Edit7Change(TObject*) { TomarCampo(*this, *Edit7, FMargen); }

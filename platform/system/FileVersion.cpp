@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/system/FileDescriptor.h"
 #include "platform/system/Text.h"
 
 namespace {
@@ -47,30 +48,16 @@ std::array<unsigned char, kMarkerSize> Marker() {
     return marker;
 }
 
-class OpenFile {
-public:
-    explicit OpenFile(const std::wstring& path) : fd_(open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Descriptor() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The whole file mapped for reading; empty when it cannot be.
 class MappedFile {
 public:
-    explicit MappedFile(const OpenFile& file) {
+    explicit MappedFile(const FileDescriptor& file) {
         struct stat status {};
-        if (file.Descriptor() < 0 || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
             status.st_size <= 0)
             return;
         void* address = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
-                             file.Descriptor(), 0);
+                             file.Get(), 0);
         if (address == MAP_FAILED) return;
         begin_ = static_cast<const unsigned char*>(address);
         size_ = static_cast<std::size_t>(status.st_size);
@@ -93,7 +80,7 @@ std::uint16_t NumberAt(const unsigned char* bytes) { return static_cast<std::uin
 }  // namespace
 
 std::optional<FileVersionNumbers> ReadFileVersion(const std::wstring& path) {
-    const OpenFile file(path);
+    const FileDescriptor file(open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
     const MappedFile content(file);
     if (content.begin() == nullptr) return std::nullopt;
     const auto marker = Marker();

@@ -2,6 +2,7 @@
 // what the active monitors declare in their EDID.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,9 +58,63 @@ TEST_F(MedidaDePantalla, MillimetresComeFromTheLastActiveMonitorWithAnEdid) {
         {"one monitor", kPantalla,
          [](SysfsDePrueba& s) { s.Conector("card0-HDMI-A-1", "connected", "enabled", kEdid531x299); },
          {531, 299, 1920, 1080}, true},
-        {"a monitor that declares no size", kPantalla,
+        {"a monitor that declares no size: the toolkit's millimetres stay", kPantalla,
          [](SysfsDePrueba& s) { s.Conector("card0-HDMI-A-1", "connected", "enabled", EdidConTamano(0, 0, 0)); },
-         {0, 0, 1920, 1080}, true},
+         {508, 286, 1920, 1080}, false},
+        {"a width of 0 alone is no size either", kPantalla,
+         [](SysfsDePrueba& s) { s.Conector("card0-HDMI-A-1", "connected", "enabled", EdidConTamano(0, 0x2B, 0x01)); },
+         {508, 286, 1920, 1080}, false},
+        {"a television that puts its aspect ratio there", kPantalla,
+         [](SysfsDePrueba& s) { s.Conector("card0-HDMI-A-1", "connected", "enabled", EdidConTamano(16, 9, 0)); },
+         {508, 286, 1920, 1080}, false},
+        {"nor does a ratio of 16 x 10, 4 x 3 or 5 x 4 count", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", EdidConTamano(16, 10, 0));
+             s.Conector("card0-DP-2", "connected", "enabled", EdidConTamano(4, 3, 0));
+             s.Conector("card0-DP-3", "connected", "enabled", EdidConTamano(5, 4, 0));
+         },
+         {508, 286, 1920, 1080}, false},
+        {"a monitor whose size is no size does not hide an earlier one's", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", kEdid531x299);
+             s.Conector("card0-DP-2", "connected", "enabled", EdidConTamano(16, 9, 0));
+         },
+         {531, 299, 1920, 1080}, false},
+        {"of several monitors, the one whose preferred mode is the screen's pixel size", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", EdidConModo(1920, 1080, 0x13, 0x2B, 0x21));
+             s.Conector("card0-DP-2", "connected", "enabled", EdidConModo(1280, 1024, 0x60, 0x5A, 0x10));
+             s.Conector("card0-DP-3", "connected", "enabled", std::nullopt);
+         },
+         {531, 299, 1920, 1080}, true},
+        {"the matching monitor decides wherever it stands", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", EdidConModo(1280, 1024, 0x60, 0x5A, 0x10));
+             s.Conector("card0-DP-2", "connected", "enabled", EdidConModo(1920, 1080, 0x13, 0x2B, 0x21));
+             s.Conector("card0-DP-3", "connected", "enabled", EdidConModo(2560, 1440, 0x58, 0x4F, 0x21));
+         },
+         {531, 299, 1920, 1080}, true},
+        {"no monitor matches: the last one decides", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", EdidConModo(1280, 1024, 0x13, 0x2B, 0x21));
+             s.Conector("card0-DP-2", "connected", "enabled", EdidConModo(2560, 1440, 0x60, 0x5A, 0x10));
+         },
+         {352, 90, 1920, 1080}, true},
+        {"a monitor whose status cannot be read is skipped", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", kEdid531x299);
+             s.Conector("card0-DP-2", "connected", "enabled", kEdid352x90);
+             std::filesystem::remove(s.Atributo("card0-DP-2", "status"));
+             std::filesystem::create_directory(s.Atributo("card0-DP-2", "status"));
+         },
+         {531, 299, 1920, 1080}, true},
+        {"a monitor whose edid cannot be read is skipped", kPantalla,
+         [](SysfsDePrueba& s) {
+             s.Conector("card0-DP-1", "connected", "enabled", kEdid531x299);
+             s.Conector("card0-DP-2", "connected", "enabled", std::nullopt);
+             std::filesystem::create_directory(s.Atributo("card0-DP-2", "edid"));
+         },
+         {531, 299, 1920, 1080}, true},
         {"two monitors: the last in connector order decides", kPantalla,
          [](SysfsDePrueba& s) {
              s.Conector("card1-HDMI-A-1", "connected", "enabled", kEdid352x90);
@@ -127,7 +182,7 @@ TEST_F(MedidaDePantalla, TheEdidReadingAloneLeavesItsOutputsWithoutAMonitor) {
     SysfsDePrueba sysfs;
     sysfs.Conector("card0-DP-1", "disconnected", "disabled", kEdid531x299);
     int anchoMm = 7, altoMm = 8;
-    EXPECT_FALSE(LeerDimensionesEDID(anchoMm, altoMm));
+    EXPECT_FALSE(LeerDimensionesEDID(1920, 1080, anchoMm, altoMm));
     EXPECT_EQ(anchoMm, 7);
     EXPECT_EQ(altoMm, 8);
 }

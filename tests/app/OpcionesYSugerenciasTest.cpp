@@ -89,24 +89,32 @@ TEST_F(PestanaOpciones, TypingTheNarrowBarRewritesTheThreeSuggestions) {
     const struct {
         const char* caso;
         Pantalla pantalla;
-        std::wstring gruesa, delgada;
+        std::wstring gruesa, delgada, margenDibujado;
         std::wstring barraGruesa, margen, altura;
     } casos[] = {
-        {"n 2, w 3", kPantallaComun, L"3", L"2", L"entre 5 y 6", L"23", L"74"},
-        {"n 1, w 3: one value for the wide bar", kPantallaComun, L"3", L"1", L"de 3", L"23", L"55"},
-        {"n 25: 25 x 2.2 lies above 55 in double precision", kPantallaComun, L"3", L"25", L"entre 56 y 75", L"250",
-         L"508"},
-        {"n 50", kPantallaComun, L"3", L"50", L"entre 111 y 150", L"500", L"981"},
-        {"a wide bar of 0 counts as three narrow bars", kPantallaComun, L"0", L"2", L"entre 5 y 6", L"23", L"110"},
-        {"unknown millimetres: no screen minimum", kPantallaSinMm, L"3", L"2", L"entre 5 y 6", L"20", L"74"},
-        {"unknown millimetres, n 1", kPantallaSinMm, L"3", L"1", L"de 3", L"10", L"55"},
-        {"the screen minimum wins on a small screen", kPantallaPequena, L"3", L"1", L"de 3", L"123", L"69"},
-        {"the largest narrow bar: figures beyond 32 bits come out whole", kPantallaComun, L"3", L"2147483647",
-         L"entre 4724464024 y 6442450941", L"21474836470", L"40587440964"},
+        // 6.4 mm is 23.1 pixels on this screen: 23 would measure less, so 24. The symbol
+        // drawn is 132 × 2 + 85 × 3 + 2 × 22 = 563 pixels long: 0.15 × 563 = 84.45, so 85.
+        {"n 2, w 3", kPantallaComun, L"3", L"2", L"22", L"entre 5 y 6", L"24", L"85"},
+        {"n 1, w 3: one value for the wide bar", kPantallaComun, L"3", L"1", L"22", L"de 3", L"24", L"65"},
+        {"n 25: 25 x 2.2 lies above 55 in double precision", kPantallaComun, L"3", L"25", L"22", L"entre 56 y 75",
+         L"250", L"540"},
+        {"n 50", kPantallaComun, L"3", L"50", L"22", L"entre 111 y 150", L"500", L"1035"},
+        {"a wide bar of 0 counts as three narrow bars", kPantallaComun, L"0", L"2", L"22", L"entre 5 y 6", L"24",
+         L"123"},
+        {"the margins count in the length: none", kPantallaComun, L"3", L"2", L"0", L"entre 5 y 6", L"24", L"78"},
+        {"a length whose 0.15 is whole stays whole: 620", kPantallaComun, L"4", L"2", L"8", L"entre 5 y 6", L"24",
+         L"93"},
+        {"unknown millimetres: no screen minimum", kPantallaSinMm, L"3", L"2", L"22", L"entre 5 y 6", L"20", L"85"},
+        {"unknown millimetres, n 1", kPantallaSinMm, L"3", L"1", L"22", L"de 3", L"10", L"65"},
+        // 122.88 and 69.12 pixels, rounded up.
+        {"the screen minimum wins on a small screen", kPantallaPequena, L"3", L"1", L"22", L"de 3", L"123", L"70"},
+        {"the largest narrow bar: figures beyond 32 bits come out whole", kPantallaComun, L"3", L"2147483647", L"22",
+         L"entre 4724464024 y 6442450941", L"21474836470", L"42520176256"},
     };
     for (const auto& caso : casos) {
         UsarPantalla(caso.pantalla);
         Escribir(*ventana->Edit6, caso.gruesa);
+        Escribir(*ventana->Edit7, caso.margenDibujado);
         Escribir(*ventana->Edit5, caso.delgada);
         EXPECT_EQ(ventana->Edit6->Hint(), Gruesa(caso.barraGruesa)) << caso.caso;
         EXPECT_EQ(ventana->Edit7->Hint(), Margen(caso.margen)) << caso.caso;
@@ -127,9 +135,9 @@ TEST_F(PestanaOpciones, ANarrowBarOfZeroEmptiesTheSuggestionsAndTheFieldsStillSu
         std::wstring texto;
     } casos[] = {
         {ventana->Edit6.get(), Gruesa(L"de 0")},
-        {ventana->Edit7.get(), Margen(L"23")},
-        // L = 81 × 3 = 243, 0.15 × 243 = 36.45 against the screen's 23
-        {ventana->Edit8.get(), Altura(L"36")},
+        {ventana->Edit7.get(), Margen(L"24")},
+        // L = 85 × 3 + 2 × 22 = 299, 0.15 × 299 = 44.85 against the screen's 24
+        {ventana->Edit8.get(), Altura(L"45")},
     };
     for (const auto& caso : casos) {
         caso.campo->SetFocus();
@@ -148,8 +156,8 @@ TEST_F(PestanaOpciones, EnteringAFieldShowsItsSuggestionAndLeavingKeepsIt) {
     } casos[] = {
         {ventana->Edit5.get(), kTextoBarraDelgada},
         {ventana->Edit6.get(), Gruesa(L"entre 5 y 6")},
-        {ventana->Edit7.get(), Margen(L"23")},
-        {ventana->Edit8.get(), Altura(L"110")},
+        {ventana->Edit7.get(), Margen(L"24")},
+        {ventana->Edit8.get(), Altura(L"123")},
     };
     for (const auto& caso : casos) {
         caso.campo->SetFocus();
@@ -161,18 +169,18 @@ TEST_F(PestanaOpciones, EnteringAFieldShowsItsSuggestionAndLeavingKeepsIt) {
     }
     ventana->CheckBoxCodNumerico->SetFocus();
     ProcessPendingEvents();
-    EXPECT_EQ(ventana->Memo1->Text(), Altura(L"110"));
+    EXPECT_EQ(ventana->Memo1->Text(), Altura(L"123"));
 }
 
 TEST_F(PestanaOpciones, TheWideBarSuggestsTheHeightOfTheSymbolLastDrawn) {
     Dibujar();
     ASSERT_EQ(ventana->FAnchoSimbolo, 387);  // n 1, w 3: 3 + 6 + 42 × 9
-    Escribir(*ventana->Edit6, L"3");
-    EXPECT_EQ(ventana->Edit8->Hint(), Altura(L"58"));  // 0.15 × 387 = 58.05
+    Escribir(*ventana->Edit6, L"4");
+    EXPECT_EQ(ventana->Edit8->Hint(), Altura(L"65"));  // 0.15 × (387 + 2 × 22) = 64.65
     EXPECT_EQ(ventana->Edit6->Hint(), L"");
     ventana->Edit8->SetFocus();
     ProcessPendingEvents();
-    EXPECT_EQ(ventana->Edit8->Hint(), Altura(L"55"));  // 0.15 × 369 from the fields
+    EXPECT_EQ(ventana->Edit8->Hint(), Altura(L"78"));  // 0.15 × (132 + 85 × 4 + 44) = 77.4 from the fields
 }
 
 TEST_F(PestanaOpciones, EachSizeFieldStoresWhatIsTypedAndMarksTheInputs) {

@@ -25,6 +25,20 @@ inline std::vector<unsigned char> EdidConTamano(unsigned char b66, unsigned char
     return edid;
 }
 
+// The same block whose first detailed timing is also a preferred mode of the given pixels
+// (any non-zero pixel clock marks it as a timing).
+inline std::vector<unsigned char> EdidConModo(int anchoPx, int altoPx, unsigned char b66, unsigned char b67,
+                                              unsigned char b68) {
+    std::vector<unsigned char> edid = EdidConTamano(b66, b67, b68);
+    edid[54] = 0x02;
+    edid[55] = 0x3A;
+    edid[56] = static_cast<unsigned char>(anchoPx & 0xFF);
+    edid[58] = static_cast<unsigned char>((anchoPx >> 4) & 0xF0);
+    edid[59] = static_cast<unsigned char>(altoPx & 0xFF);
+    edid[61] = static_cast<unsigned char>((altoPx >> 4) & 0xF0);
+    return edid;
+}
+
 class SysfsDePrueba {
 public:
     SysfsDePrueba() {
@@ -54,6 +68,11 @@ public:
         Escribir(carpeta / "status", estado + "\n");
         Escribir(carpeta / "enabled", activo + "\n");
         if (edid) Escribir(carpeta / "edid", std::string(edid->begin(), edid->end()));
+    }
+
+    // Where a connector's attribute lives, for tests that put something odd there.
+    std::filesystem::path Atributo(const std::string& conector, const std::string& nombre) const {
+        return Raiz() / conector / nombre;
     }
 
     // An entry of the class folder that is not a connector.
