@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-// Writes the bytes to a new file beside the target and renames it over the target, so the
-// name only ever stands for a complete file. A failure removes the new file, leaves errno
-// as the last error and raises EFCreateError.
+// Replaces the file's content with the bytes, whole or not at all (ReplaceFile). A
+// failure leaves the file as it was, errno as the last error, and raises EFCreateError.
 void WritePictureFile(const std::wstring& path, const std::vector<std::uint8_t>& bytes);

@@ -1,0 +1,162 @@
+#include "platform/system/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "platform/system/Text.h"
+
+namespace {
+
+constexpr int kMaxLinksFollowed = 40;  // the kernel's own limit
+
+// Closes the descriptor it holds when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and reports the close's own error, which may be a delayed write error.
+    int Close() {
+        const int result = close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a direct write would reach: every symbolic link followed, the last one
+// too when it points to nothing yet (writing through it creates its target).
+int FollowLinks(std::string& path) {
+    for (int followed = 0;; ++followed) {
+        struct stat info{};
+        if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode)) return 0;
+        if (followed == kMaxLinksFollowed) return ELOOP;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) return errno;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+    }
+}
+
+// Whether the caller may write the existing file, asked of the system by opening it
+// for writing (which changes nothing), so every rule of the file system has its say.
+int MayWrite(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    close(fd);
+    return 0;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// A short name of our own in the folder, so that even a target whose name takes
+// the whole length limit gets one.
+std::string SiblingName(const std::string& folder, int attempt) {
+    return folder + "/.zorvane-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// Gives the complete unnamed file a name beside the target.
+int NameUnnamed(int fd, const std::string& folder, std::string& named) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0;; ++attempt) {
+        named = SiblingName(folder, attempt);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+        if (errno != EEXIST || attempt == 99) {
+            const int error = errno;
+            named.clear();  // the name, if taken, is not ours to remove
+            return error;
+        }
+    }
+}
+
+// Where the file system has no unnamed files: a named one from the start. A kill
+// while it is written leaves it behind; nothing else can be done there.
+int CreateNamed(const std::string& folder, std::string& named) {
+    for (int attempt = 0;; ++attempt) {
+        named = SiblingName(folder, attempt);
+        const int fd = open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt == 99) return fd;
+    }
+}
+
+bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// The new file takes the old one's mode, and its owner where the caller may give it.
+int KeepModeAndOwner(int fd, const struct stat& old) {
+    if ((old.st_uid != geteuid() || old.st_gid != getegid()) && fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not ours to give away: the file becomes the writer's, as any replacement does.
+    }
+    return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+void FlushFolder(const std::string& folder) {
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() >= 0) fsync(directory.Get());
+}
+
+}  // namespace
+
+int ReplaceFile(const std::wstring& path, std::string_view bytes) {
+    std::string target = ToUtf8(path);
+    if (const int error = FollowLinks(target)) return error;
+    const std::string folder = FolderOf(target);
+
+    struct stat old{};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return errno;
+    if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+    if (exists) {
+        if (const int error = MayWrite(target)) return error;
+    }
+
+    std::string named;
+    int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        if (!NoUnnamedFiles(errno)) return errno;
+        fd = CreateNamed(folder, named);
+        if (fd < 0) return errno;
+    }
+    Descriptor file(fd);
+
+    int error = exists ? KeepModeAndOwner(file.Get(), old) : 0;
+    if (error == 0) error = WriteAll(file.Get(), bytes);
+    if (error == 0 && fsync(file.Get()) != 0) error = errno;
+    if (error == 0 && unnamed) error = NameUnnamed(file.Get(), folder, named);
+    if (const int closeError = file.Close(); error == 0) error = closeError;
+    if (error == 0 && std::rename(named.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        if (!named.empty()) unlink(named.c_str());
+        return error;
+    }
+    FlushFolder(folder);
+    return 0;
+}
