@@ -4,6 +4,7 @@
 #include "app/ConstructorProtegido.h"
 #include "app/DatosYCAI.h"
 #include "code/TablaPatrones.h"
+#include "presets/Loadpreset.h"
 #include "platform/system/Screen.h"
 
 TFZorvane::TFZorvane(TComponent* owner) : TForm(owner) {
@@ -25,4 +26,5 @@ void TFZorvane::PasosDeInicio() {
     const ScreenSize pantalla = PrimaryScreenSize();
     if (pantalla.heightPx > 0 && Height() > pantalla.heightPx) SetHeight(pantalla.heightPx);
     if (pantalla.widthPx > 0 && Width() > pantalla.widthPx) SetWidth(pantalla.widthPx);
+    CargarPresetInicial(this);
 }
