@@ -80,7 +80,7 @@ std::uint16_t NumberAt(const unsigned char* bytes) { return static_cast<std::uin
 }  // namespace
 
 std::optional<FileVersionNumbers> ReadFileVersion(const std::wstring& path) {
-    const FileDescriptor file(open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(open(ToFileName(path).c_str(), O_RDONLY | O_CLOEXEC));
     const MappedFile content(file);
     if (content.begin() == nullptr) return std::nullopt;
     const auto marker = Marker();

@@ -1,12 +1,22 @@
 #include "platform/system/Shell.h"
 
+#include <QByteArray>
 #include <QDesktopServices>
 #include <QUrl>
+
+#include "platform/system/Text.h"
 
 namespace {
 ShellOpenRecorder& Recorder() {
     static ShellOpenRecorder recorder;
     return recorder;
+}
+
+// A path is not an address: "#" or "?" in a file name must stay part of the name, and
+// the name's own bytes go into the address, also where they are not UTF-8.
+QUrl LocalFileUrl(const std::wstring& path) {
+    const QByteArray bytes = QByteArray::fromStdString(ToFileName(path));
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 }  // namespace
 
@@ -17,10 +27,7 @@ void ShellOpen(const std::wstring& target) {
         Recorder()(target);
         return;
     }
-    const QString text = QString::fromStdWString(target);
-    // A path is not an address: "#" or "?" in a file name must stay part of the name.
-    const QUrl url = text.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(text) : QUrl(text);
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(target.starts_with(L'/') ? LocalFileUrl(target) : QUrl(QString::fromStdWString(target)));
 }
 
 std::wstring UrlHost(const std::wstring& address) {

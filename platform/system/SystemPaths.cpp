@@ -1,8 +1,12 @@
 #include "platform/system/SystemPaths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/system/Text.h"
 
@@ -10,7 +14,19 @@ namespace {
 
 std::wstring Environment(const char* name) {
     const char* value = std::getenv(name);
-    return value == nullptr ? std::wstring{} : FromUtf8(value);
+    return value == nullptr ? std::wstring{} : FromFileName(value);
+}
+
+// The home folder that the account database gives the user; empty when it has no entry.
+std::wstring AccountHome() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd account{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &account, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found != nullptr && found->pw_dir != nullptr ? FromFileName(found->pw_dir) : std::wstring{};
 }
 
 std::wstring WithoutTrailingDelimiters(std::wstring folder) {
@@ -26,7 +42,10 @@ std::wstring DataHomeFolder() {
     const std::wstring dataHome = Environment("XDG_DATA_HOME");
     if (!dataHome.empty() && dataHome.front() == L'/') return WithoutTrailingDelimiters(dataHome);
 
-    const std::wstring home = Environment("HOME");
+    // Without HOME the home is the account's, never the root folder that an empty
+    // name would give.
+    std::wstring home = Environment("HOME");
+    if (home.empty()) home = AccountHome();
     if (home.empty()) return {};
     return WithoutTrailingDelimiters(home) + L"/.local/share";
 }
@@ -35,5 +54,5 @@ bool PathExists(const std::wstring& path) {
     // The C library would stop at an embedded null and test a different path.
     if (path.find(L'\0') != std::wstring::npos) return false;
     struct stat attributes {};
-    return ::stat(ToUtf8(path).c_str(), &attributes) == 0;
+    return ::stat(ToFileName(path).c_str(), &attributes) == 0;
 }

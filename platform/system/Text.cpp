@@ -156,7 +156,7 @@ std::wstring AnsiLowerCase(const std::wstring& text) {
 
 bool ForceDirectories(const std::wstring& folder) {
     if (folder.empty()) return false;
-    const std::filesystem::path target(ToUtf8(folder));
+    const std::filesystem::path target(ToFileName(folder));
     std::error_code error;
     std::filesystem::create_directories(target, error);
     return std::filesystem::is_directory(target, error);
@@ -174,5 +174,44 @@ std::wstring FromUtf8(const std::string& text) {
     out.reserve(text.size());
     std::size_t position = 0;
     while (position < text.size()) out += static_cast<wchar_t>(DecodeUtf8(text, position));
+    return out;
+}
+
+namespace {
+// A byte of a file name that is not UTF-8 stands as one of the code points U+DC80 to
+// U+DCFF, which UTF-8 text never holds (lone surrogates), as other programs do.
+constexpr wchar_t kEscapedByteBase = 0xDC00;
+constexpr wchar_t kFirstEscapedByte = 0xDC80;
+constexpr wchar_t kLastEscapedByte = 0xDCFF;
+}  // namespace
+
+std::wstring FromFileName(const std::string& name) {
+    std::wstring out;
+    out.reserve(name.size());
+    std::size_t position = 0;
+    while (position < name.size()) {
+        const std::size_t start = position;
+        const char32_t code = DecodeUtf8(name, position);
+        const bool malformed = code == kReplacementCharacter && name.compare(start, position - start, "\xEF\xBF\xBD") != 0;
+        if (malformed) {
+            out += static_cast<wchar_t>(kEscapedByteBase + static_cast<unsigned char>(name[start]));
+            position = start + 1;
+        } else {
+            out += static_cast<wchar_t>(code);
+        }
+    }
+    return out;
+}
+
+std::string ToFileName(const std::wstring& name) {
+    std::string out;
+    out.reserve(name.size());
+    for (const wchar_t c : name) {
+        if (c >= kFirstEscapedByte && c <= kLastEscapedByte) {
+            out += static_cast<char>(c - kEscapedByteBase);
+        } else {
+            AppendUtf8(out, static_cast<char32_t>(c));
+        }
+    }
     return out;
 }

@@ -27,3 +27,7 @@ bool ForceDirectories(const std::wstring& folder);
 // the C library use.
 std::string ToUtf8(const std::wstring& text);
 std::wstring FromUtf8(const std::string& text);
+// The same for file names, which Linux keeps as bytes: bytes that are not UTF-8 are held
+// as U+DC80 to U+DCFF and given back unchanged, so every name survives the round trip.
+std::wstring FromFileName(const std::string& name);
+std::string ToFileName(const std::wstring& name);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Text.h"
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
@@ -119,7 +120,7 @@ void TApplication::ShowException(const Exception& failure) {
 std::wstring TApplication::ExeName() const {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::wstring() : path.wstring();
+    return error ? std::wstring() : FromFileName(path.native());
 }
 
 namespace {

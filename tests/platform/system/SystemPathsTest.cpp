@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/system/SystemPaths.h"
+#include "platform/system/Text.h"
 
 namespace {
 
@@ -39,7 +43,15 @@ struct DataHomeCase {
     std::wstring folder;
 };
 
+// The home that the account database gives this user, read apart from the code under test.
+std::wstring AccountHome() {
+    const passwd* account = getpwuid(getuid());
+    return account != nullptr ? FromUtf8(account->pw_dir) : std::wstring{};
+}
+
 TEST(SystemPathsTest, DataHomeFollowsTheXdgRules) {
+    const std::wstring accountData = AccountHome() + L"/.local/share";
+    ASSERT_NE(accountData, L"/.local/share") << "the test needs an account with a home";
     const std::vector<DataHomeCase> cases = {
         {"/srv/datos", "/home/ana", L"/srv/datos"},
         {"/srv/datos//", "/home/ana", L"/srv/datos"},
@@ -49,8 +61,10 @@ TEST(SystemPathsTest, DataHomeFollowsTheXdgRules) {
         {"datos", "/home/ana", L"/home/ana/.local/share"},  // relative: ignored
         {std::nullopt, "/", L"/.local/share"},
         {"/", "/home/ana", L""},  // the root, to which callers append "/Velmora/..."
-        {std::nullopt, std::nullopt, L""},
-        {"", "", L""},
+        // No HOME: the account's home, never the root folder.
+        {std::nullopt, std::nullopt, accountData},
+        {"", "", accountData},
+        {"datos", std::nullopt, accountData},
     };
     for (const DataHomeCase& c : cases) {
         const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
@@ -58,6 +72,13 @@ TEST(SystemPathsTest, DataHomeFollowsTheXdgRules) {
         EXPECT_EQ(DataHomeFolder(), c.folder)
             << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
     }
+}
+
+// Linux names are bytes: a home whose name is not UTF-8 gives back the same bytes.
+TEST(SystemPathsTest, AHomeWhoseNameIsNotUtf8IsKeptByteForByte) {
+    const ScopedVariable dataHome("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariable home("HOME", "/home/a\xF1o");
+    EXPECT_EQ(ToFileName(DataHomeFolder()), "/home/a\xF1o/.local/share");
 }
 
 TEST(SystemPathsTest, PathExistsNeedsTheWholePath) {

@@ -207,6 +207,25 @@ TEST(TextTest, FromUtf8ReplacesMalformedBytes) {
     for (const Utf8Case& c : cases) EXPECT_EQ(FromUtf8(c.bytes), c.text) << c.bytes;
 }
 
+// Linux file names are bytes: every one of them must come back unchanged, and names that
+// are UTF-8 read as the same text as with FromUtf8.
+TEST(TextTest, FileNamesRoundTripByteForByte) {
+    const std::vector<Utf8Case> cases = {
+        {L"/home/N\u00FA\u00F1ez", "/home/N\xC3\xBA\xC3\xB1" "ez"},
+        {L"\uFFFD", "\xEF\xBF\xBD"},                               // a true replacement character
+        {L"/tmp/a\xDCF1o", "/tmp/a\xF1o"},                            // ISO 8859-1 name
+        {L"\xDCFF\xDCFE", "\xFF\xFE"},
+        {L"\xDCE2\xDC82" L"A", "\xE2\x82" "A"},                       // a cut sequence
+        {L"\xDCC0\xDCAF", "\xC0\xAF"},                              // overlong form
+        {L"\xDCED\xDCA0\xDC80", "\xED\xA0\x80"},                    // surrogate
+        {L"\xDCF0\xDC9F\xDC98", "\xF0\x9F\x98"},                    // cut at the end
+    };
+    for (const Utf8Case& c : cases) {
+        EXPECT_EQ(FromFileName(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(ToFileName(FromFileName(c.bytes)), c.bytes) << c.bytes;
+    }
+}
+
 TEST(TextTest, ToUtf8ReplacesWhatIsNotACharacter) {
     const std::wstring text = {L'a', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000),
                                static_cast<wchar_t>(-1), L'b'};
