@@ -1,9 +1,14 @@
-// One whole "Generar imagen" (checks, code, patterns, bitmap, metafile, PNG bytes) against
-// libzint making the same Interleaved 2 of 5 symbol as a bitmap and a PNG file, at the
-// default size and at a large one; the ratios are printed after the table.
+// The symbol's making at the default size and at a large one, four ways side by side: the
+// floor (the least work that makes the three products), the core's rendering alone, one
+// whole "Generar imagen" through the main window (checks, code, patterns, bitmap, metafile,
+// preview, PNG bytes) and libzint making the same Interleaved 2 of 5 symbol as a bitmap and
+// a PNG file. Each runs several times; after the table come the medians of the ratios of
+// the runs taken in the same order.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <zint.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "PisoDelSimbolo.h"
 #include "app/VentanaPrincipal.h"
+#include "code/CodigoNumerico.h"
+#include "code/RenderizadorSimbolo.h"
 #include "platform/windows/Application.h"
 
 namespace {
@@ -50,6 +58,54 @@ void PrepararVentana(TFZorvane& ventana, const Tamano& tamano) {
     ventana.FBarraGruesa = tamano.w;
     ventana.FMargen = tamano.m;
     ventana.FAltura = tamano.h;
+}
+
+constexpr int kRepeticiones = 9;
+
+// What the window's adapter hands the renderer for the example code.
+PedidoDeSimbolo PedidoDeEjemplo(const Tamano& tamano) {
+    const TFZorvane& ventana = *FZorvane;
+    std::vector<int> codigo;
+    for (const char caracter : kDigitos) codigo.push_back(caracter - '0');
+    return {TextoDeDigitos(codigo),
+            PatronesDe(codigo, ventana.FTablaPatrones),
+            {tamano.n, tamano.w, tamano.m, tamano.h},
+            ventana.FBarraNegra,
+            ventana.FBarraBlanca,
+            ventana.FontDialog1.Font,
+            false};
+}
+
+void Piso(benchmark::State& state, Tamano tamano) {
+    // The same image size as the program's, the line's rows included.
+    const PedidoDeSimbolo pedido = PedidoDeEjemplo(tamano);
+    const SimboloDibujado simbolo = RenderizarSimbolo(pedido);
+    const GeometriaSimbolo geometria = CalcularGeometria(pedido.dimensiones, pedido.patrones);
+    const PisoDelSimbolo piso{simbolo.ancho, simbolo.alto, tamano.m, tamano.h,
+                              std::vector<int>(geometria.anchos.begin(), geometria.anchos.end())};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const ProductosDelPiso productos = HacerPiso(piso);
+        bytes = productos.png.size() + productos.emf.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["pixels"] = double(piso.ancho) * piso.alto;
+    state.counters["bytes"] = double(bytes);
+}
+
+void Nucleo(benchmark::State& state, Tamano tamano) {
+    const PedidoDeSimbolo pedido = PedidoDeEjemplo(tamano);
+    std::size_t bytes = 0;
+    double pixeles = 0;
+    for (auto _ : state) {
+        const SimboloDibujado simbolo = RenderizarSimbolo(pedido);
+        const std::vector<std::uint8_t> png = simbolo.png->Encode();
+        bytes = png.size() + simbolo.metafile->Bytes().size();
+        pixeles = double(simbolo.ancho) * simbolo.alto;
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["pixels"] = pixeles;
+    state.counters["bytes"] = double(bytes);
 }
 
 void Zorvane(benchmark::State& state, Tamano tamano) {
@@ -90,34 +146,58 @@ void Zint(benchmark::State& state, Tamano tamano) {
     state.counters["pixels"] = pixeles;
 }
 
-// Prints the table as usual and, at the end, how many times longer Zorvane takes than
-// libzint at each size.
+double Mediana(std::vector<double> valores) {
+    std::sort(valores.begin(), valores.end());
+    const std::size_t medio = valores.size() / 2;
+    return valores.size() % 2 != 0 ? valores[medio] : (valores[medio - 1] + valores[medio]) / 2;
+}
+
+// Shows the aggregates of the repetitions and, at the end, the median over the repetitions
+// of how many times longer one way takes than another at each size.
 class ReporteConRazones : public benchmark::ConsoleReporter {
 public:
     ReporteConRazones() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) tiempos_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        std::vector<Run> agregados;
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate)
+                agregados.push_back(run);
+            else if (!run.error_occurred)
+                tiempos_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(agregados);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const Tamano& tamano : kTamanos) {
-            const auto propio = tiempos_.find(std::string("Zorvane/") + tamano.nombre);
-            const auto zint = tiempos_.find(std::string("Zint/") + tamano.nombre);
-            if (propio == tiempos_.end() || zint == tiempos_.end()) continue;
-            std::cout << "Zorvane / libzint (" << tamano.nombre << "): " << propio->second / zint->second << "\n";
-        }
+        const std::pair<const char*, const char*> razones[] = {
+            {"Nucleo", "Piso"}, {"Zorvane", "Piso"}, {"Zint", "Piso"}, {"Zorvane", "Zint"}};
+        for (const Tamano& tamano : kTamanos)
+            for (const auto& [numerador, denominador] : razones) {
+                const auto arriba = tiempos_.find(std::string(numerador) + "/" + tamano.nombre);
+                const auto abajo = tiempos_.find(std::string(denominador) + "/" + tamano.nombre);
+                if (arriba == tiempos_.end() || abajo == tiempos_.end()) continue;
+                std::vector<double> cocientes;
+                for (std::size_t i = 0; i < std::min(arriba->second.size(), abajo->second.size()); ++i)
+                    cocientes.push_back(arriba->second[i] / abajo->second[i]);
+                if (cocientes.empty()) continue;
+                std::cout << numerador << " / " << denominador << " (" << tamano.nombre
+                          << "): " << Mediana(cocientes) << "\n";
+            }
     }
 
 private:
-    std::map<std::string, double> tiempos_;
+    std::map<std::string, std::vector<double>> tiempos_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // Freed memory stays with the process: otherwise each round of a case whose pictures
+    // die with the round hands megabytes back to the kernel and faults them in again, and
+    // on a virtual machine that costs more than the drawing itself. All cases alike.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The main window applies its start-up preset, which writes into the data folder: keep
     // that away from the user's own.
@@ -131,12 +211,14 @@ int main(int argc, char** argv) {
     Application.Initialize(argc, argv);
     Application.CreateForm(FZorvane);
     FZorvane->Show();
-    for (const Tamano& tamano : kTamanos) {
-        benchmark::RegisterBenchmark((std::string("Zorvane/") + tamano.nombre).c_str(), Zorvane, tamano)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("Zint/") + tamano.nombre).c_str(), Zint, tamano)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    using Caso = void (*)(benchmark::State&, Tamano);
+    const std::pair<const char*, Caso> casos[] = {
+        {"Piso", Piso}, {"Nucleo", Nucleo}, {"Zorvane", Zorvane}, {"Zint", Zint}};
+    for (const Tamano& tamano : kTamanos)
+        for (const auto& [nombre, caso] : casos)
+            benchmark::RegisterBenchmark((std::string(nombre) + "/" + tamano.nombre).c_str(), caso, tamano)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(kRepeticiones);
     ReporteConRazones reporte;
     benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();

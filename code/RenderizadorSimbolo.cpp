@@ -84,21 +84,24 @@ SimboloDibujado RenderizarSimbolo(const PedidoDeSimbolo& pedido) {
             grabacion.Brush.Color = pedido.barraBlanca;
             grabacion.FillRect(grabacion.ClipRect());
         }
-        lienzo.FillRect(lienzo.ClipRect());
-
+        // The bitmap was made in the light colour; the bars go into their first row, which
+        // is then copied into the others.
         std::int64_t x = pedido.dimensiones.margen;
         for (std::size_t i = 0; i < g.anchos.size(); ++i) {
             const bool barra = i % 2 == 0;
             const TRect elemento{Columna(x, g.ancho), kFilasDeFondo, Columna(x + g.anchos[i], g.ancho), altura};
             const TColor color = barra ? pedido.barraNegra : pedido.barraBlanca;
-            lienzo.Brush.Color = color;
-            lienzo.FillRect(elemento);
+            if (barra) {
+                lienzo.Brush.Color = color;
+                lienzo.FillRect({elemento.Left, kFilasDeFondo, elemento.Right, std::min(altura, kFilasDeFondo + 1)});
+            }
             if (barra || !pedido.sinFondo) {
                 grabacion.Brush.Color = color;
                 grabacion.FillRect(elemento);
             }
             x += g.anchos[i];
         }
+        bitmap.CopyRow(kFilasDeFondo, kFilasDeFondo + 1, altura);
 
         lienzo.Brush.Color = pedido.barraBlanca;
         if (pedido.sinFondo)

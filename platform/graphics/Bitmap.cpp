@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/system/Exceptions.h"
@@ -119,6 +120,21 @@ TColor TBitmap::Pixel(int x, int y) const {
     const QRgb pixel = impl_->image.pixel(x, y);
     return static_cast<TColor>(qRed(pixel)) | static_cast<TColor>(qGreen(pixel)) << 8 |
            static_cast<TColor>(qBlue(pixel)) << 16;
+}
+
+void TBitmap::CopyRow(int source, int top, int bottom) {
+    QImage& image = impl_->image;
+    if (source < 0 || source >= impl_->height) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, impl_->height);
+    if (top >= bottom) return;
+    // One detach and one pointer for the whole copy, not one per row.
+    std::uint8_t* const pixels = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    const std::uint8_t* const row = pixels + stride * static_cast<std::size_t>(source);
+    const std::size_t length = static_cast<std::size_t>(impl_->width) * kBytesPerPixel;
+    for (int y = top; y < bottom; ++y)
+        if (y != source) std::memcpy(pixels + stride * static_cast<std::size_t>(y), row, length);
 }
 
 void TBitmap::Assign(const TBitmap& source) {

@@ -103,6 +103,8 @@ public:
     bool Empty() const;
     TCanvas& Canvas();
     TColor Pixel(int x, int y) const;
+    // Rows top to bottom - 1 (as far as they lie in the picture) take the pixels of row source.
+    void CopyRow(int source, int top, int bottom);
     void Assign(const TBitmap& source);
 
     const QImage& Image() const;  // platform use only
@@ -136,7 +138,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int compressionLevel_ = 7;
-    std::vector<std::uint8_t> rgb_;  // rows of width_ * 3 bytes
+    TBitmap pixels_;  // shares the assigned bitmap's pixels until either changes
 };
 
 // Enhanced metafile (the standard EMF format) recorded by a TMetafileCanvas.

@@ -30,6 +30,8 @@ enum RecordType : std::uint32_t {
 constexpr std::uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr std::uint32_t kFormatVersion = 0x00010000;
 constexpr std::uint32_t kHeaderSize = 108;  // the header with both of its extensions
+// Room for a symbol's 217 rectangles and its line, so that recording never has to move the bytes.
+constexpr std::size_t kInitialCapacity = 32 * 1024;
 
 constexpr std::uint32_t kWhiteBrush = 0x80000000;  // stock objects
 constexpr std::uint32_t kNullPen = 0x80000008;
@@ -103,19 +105,27 @@ std::u16string ToUtf16(const std::wstring& text) {
     return units;
 }
 
-// One record, little-endian, its size filled in and padded to whole 32-bit words on Finish.
+// One record written straight into the metafile's bytes, little-endian; its size is filled
+// in when it is closed. Every record here is made of whole 32-bit words, as the format asks.
 class Record {
 public:
-    explicit Record(std::uint32_t type) {
+    Record(std::vector<std::uint8_t>& bytes, std::uint32_t type) : bytes_(bytes), start_(bytes.size()) {
         U32(type);
         U32(0);
     }
+    ~Record() {
+        const auto size = static_cast<std::uint32_t>(Size());
+        for (int i = 0; i < 4; ++i) bytes_[start_ + 4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
+    }
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
     Record& U8(std::uint8_t value) {
         bytes_.push_back(value);
         return *this;
     }
-    Record& U16(std::uint16_t value) { return U8(value & 0xFF).U8(value >> 8); }
-    Record& U32(std::uint32_t value) { return U16(value & 0xFFFF).U16(value >> 16); }
+    Record& U16(std::uint16_t value) { return Put<2>(value); }
+    Record& U32(std::uint32_t value) { return Put<4>(value); }
     Record& I32(int value) { return U32(static_cast<std::uint32_t>(value)); }
     Record& F32(float value) {
         std::uint32_t bits = 0;
@@ -124,19 +134,22 @@ public:
     }
     Record& Rect(int left, int top, int right, int bottom) { return I32(left).I32(top).I32(right).I32(bottom); }
     Record& Zeros(std::size_t count) {
-        bytes_.insert(bytes_.end(), count, 0);
+        bytes_.resize(bytes_.size() + count);
         return *this;
     }
-    std::size_t Size() const { return bytes_.size(); }
-    std::vector<std::uint8_t> Finish() {
-        Zeros((4 - bytes_.size() % 4) % 4);
-        const auto size = static_cast<std::uint32_t>(bytes_.size());
-        for (int i = 0; i < 4; ++i) bytes_[4 + i] = static_cast<std::uint8_t>(size >> (8 * i));
-        return std::move(bytes_);
-    }
+    std::size_t Size() const { return bytes_.size() - start_; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    template <std::size_t N>
+    Record& Put(std::uint32_t value) {
+        std::uint8_t little[N];
+        for (std::size_t i = 0; i < N; ++i) little[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        bytes_.insert(bytes_.end(), little, little + N);
+        return *this;
+    }
+
+    std::vector<std::uint8_t>& bytes_;
+    const std::size_t start_;
 };
 
 // Pixels covered by the drawing, both corners included.
@@ -157,19 +170,21 @@ struct Bounds {
 
 struct TMetafileCanvas::Recorder {
     Recorder(int frameWidth, int frameHeight) : width(frameWidth), height(frameHeight), device(ReferenceScreen()) {
+        bytes.reserve(kInitialCapacity);
         bytes.resize(kHeaderSize);  // the header is written last, when the totals are known
-        Append(Record(EMR_SELECTOBJECT).U32(kNullPen));
+        Add(EMR_SELECTOBJECT).U32(kNullPen);
     }
 
-    void Append(Record record) {
-        const std::vector<std::uint8_t> finished = record.Finish();
-        bytes.insert(bytes.end(), finished.begin(), finished.end());
+    // The record is complete once the returned object goes, at the end of the statement
+    // that writes it when it is not named.
+    Record Add(std::uint32_t type) {
         ++records;
+        return Record(bytes, type);
     }
 
     void SelectAndDelete(std::uint32_t stockObject) {
-        Append(Record(EMR_SELECTOBJECT).U32(stockObject));
-        Append(Record(EMR_DELETEOBJECT).U32(kObjectSlot));
+        Add(EMR_SELECTOBJECT).U32(stockObject);
+        Add(EMR_DELETEOBJECT).U32(kObjectSlot);
     }
 
     // 0.01 mm per pixel of the reference device, as text records state it.
@@ -177,30 +192,32 @@ struct TMetafileCanvas::Recorder {
     float VerticalScale() const { return 100.0f * device.heightMm / device.heightPx; }
 
     std::vector<std::uint8_t> Finish() {
-        Append(Record(EMR_EOF).U32(0).U32(16).U32(20));
-        Record header(EMR_HEADER);
-        header.Rect(bounds.left, bounds.top, bounds.right, bounds.bottom)
-            .Rect(0, 0, HundredthsOfMm(width, device.widthMm, device.widthPx),
-                  HundredthsOfMm(height, device.heightMm, device.heightPx))
-            .U32(kSignature)
-            .U32(kFormatVersion)
-            .U32(static_cast<std::uint32_t>(bytes.size()))
-            .U32(records + 1)
-            .U16(kHandleCount)
-            .U16(0)
-            .U32(0)  // no description
-            .U32(0)
-            .U32(0)  // no palette
-            .I32(device.widthPx)
-            .I32(device.heightPx)
-            .I32(device.widthMm)
-            .I32(device.heightMm)
-            .U32(0)  // no pixel format
-            .U32(0)
-            .U32(0)  // not OpenGL
-            .I32(device.widthMm * 1000)
-            .I32(device.heightMm * 1000);
-        const std::vector<std::uint8_t> headerBytes = header.Finish();
+        Add(EMR_EOF).U32(0).U32(16).U32(20);
+        std::vector<std::uint8_t> headerBytes;
+        {
+            Record header(headerBytes, EMR_HEADER);
+            header.Rect(bounds.left, bounds.top, bounds.right, bounds.bottom)
+                .Rect(0, 0, HundredthsOfMm(width, device.widthMm, device.widthPx),
+                      HundredthsOfMm(height, device.heightMm, device.heightPx))
+                .U32(kSignature)
+                .U32(kFormatVersion)
+                .U32(static_cast<std::uint32_t>(bytes.size()))
+                .U32(records + 1)
+                .U16(kHandleCount)
+                .U16(0)
+                .U32(0)  // no description
+                .U32(0)
+                .U32(0)  // no palette
+                .I32(device.widthPx)
+                .I32(device.heightPx)
+                .I32(device.widthMm)
+                .I32(device.heightMm)
+                .U32(0)  // no pixel format
+                .U32(0)
+                .U32(0)  // not OpenGL
+                .I32(device.widthMm * 1000)
+                .I32(device.heightMm * 1000);
+        }
         std::copy(headerBytes.begin(), headerBytes.end(), bytes.begin());
         return std::move(bytes);
     }
@@ -240,19 +257,19 @@ TMetafileCanvas::~TMetafileCanvas() {
 void TMetafileCanvas::FillRect(const TRect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     Recorder& r = *recorder_;
-    r.Append(Record(EMR_CREATEBRUSHINDIRECT).U32(kObjectSlot).U32(kSolidBrush).U32(ColorRef(Brush.Color)).U32(0));
-    r.Append(Record(EMR_SELECTOBJECT).U32(kObjectSlot));
-    r.Append(Record(EMR_POLYGON)
-                 .Rect(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1)
-                 .U32(4)
-                 .I32(rect.Left)
-                 .I32(rect.Top)
-                 .I32(rect.Right)
-                 .I32(rect.Top)
-                 .I32(rect.Right)
-                 .I32(rect.Bottom)
-                 .I32(rect.Left)
-                 .I32(rect.Bottom));
+    r.Add(EMR_CREATEBRUSHINDIRECT).U32(kObjectSlot).U32(kSolidBrush).U32(ColorRef(Brush.Color)).U32(0);
+    r.Add(EMR_SELECTOBJECT).U32(kObjectSlot);
+    r.Add(EMR_POLYGON)
+        .Rect(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1)
+        .U32(4)
+        .I32(rect.Left)
+        .I32(rect.Top)
+        .I32(rect.Right)
+        .I32(rect.Top)
+        .I32(rect.Right)
+        .I32(rect.Bottom)
+        .I32(rect.Left)
+        .I32(rect.Bottom);
     r.SelectAndDelete(kWhiteBrush);
     r.bounds.Add(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1);
 }
@@ -265,52 +282,54 @@ void TMetafileCanvas::TextOut(int x, int y, const std::wstring& text) {
     const int height = TextHeightIn(Font, text);
     Recorder& r = *recorder_;
 
-    Record font(EMR_EXTCREATEFONTINDIRECTW);
-    font.U32(kObjectSlot)
-        .I32(Font.Height)
-        .I32(0)  // width, escapement, orientation
-        .I32(0)
-        .I32(0)
-        .U32((Font.Style & fsBold) != 0 ? kBoldWeight : kNormalWeight)
-        .U8((Font.Style & fsItalic) != 0)
-        .U8((Font.Style & fsUnderline) != 0)
-        .U8((Font.Style & fsStrikeOut) != 0)
-        .U8(kDefaultCharset)
-        .U8(0)  // output and clipping precision
-        .U8(0)
-        .U8(static_cast<std::uint8_t>(Font.Quality))  // the enumeration follows the system's numbering
-        .U8(0);  // pitch and family
-    const std::u16string face = ToUtf16(Font.Name).substr(0, kFaceNameUnits - 1);
-    for (const char16_t unit : face) font.U16(unit);
-    font.Zeros((kFaceNameUnits - face.size()) * 2 + kLogFontPanoseSize - kLogFontSize);
-    r.Append(std::move(font));
-    r.Append(Record(EMR_SELECTOBJECT).U32(kObjectSlot));
-    r.Append(Record(EMR_SETTEXTCOLOR).U32(ColorRef(Font.Color)));
+    {
+        Record font = r.Add(EMR_EXTCREATEFONTINDIRECTW);
+        font.U32(kObjectSlot)
+            .I32(Font.Height)
+            .I32(0)  // width, escapement, orientation
+            .I32(0)
+            .I32(0)
+            .U32((Font.Style & fsBold) != 0 ? kBoldWeight : kNormalWeight)
+            .U8((Font.Style & fsItalic) != 0)
+            .U8((Font.Style & fsUnderline) != 0)
+            .U8((Font.Style & fsStrikeOut) != 0)
+            .U8(kDefaultCharset)
+            .U8(0)  // output and clipping precision
+            .U8(0)
+            .U8(static_cast<std::uint8_t>(Font.Quality))  // the enumeration follows the system's numbering
+            .U8(0);  // pitch and family
+        const std::u16string face = ToUtf16(Font.Name).substr(0, kFaceNameUnits - 1);
+        for (const char16_t unit : face) font.U16(unit);
+        font.Zeros((kFaceNameUnits - face.size()) * 2 + kLogFontPanoseSize - kLogFontSize);
+    }
+    r.Add(EMR_SELECTOBJECT).U32(kObjectSlot);
+    r.Add(EMR_SETTEXTCOLOR).U32(ColorRef(Font.Color));
     if (Brush.Style == TBrushStyle::bsClear) {
-        r.Append(Record(EMR_SETBKMODE).U32(kTransparent));
+        r.Add(EMR_SETBKMODE).U32(kTransparent);
     } else {
-        r.Append(Record(EMR_SETBKMODE).U32(kOpaque));
-        r.Append(Record(EMR_SETBKCOLOR).U32(ColorRef(Brush.Color)));
+        r.Add(EMR_SETBKMODE).U32(kOpaque);
+        r.Add(EMR_SETBKCOLOR).U32(ColorRef(Brush.Color));
     }
 
     constexpr std::uint32_t kStringOffset = 76;  // the fixed part of the text record
     const auto stringBytes = static_cast<std::uint32_t>((units.size() * 2 + 3) / 4 * 4);
-    Record line(EMR_EXTTEXTOUTW);
-    line.Rect(x, y, x + width - 1, y + height - 1)
-        .U32(kCompatibleGraphicsMode)
-        .F32(r.HorizontalScale())
-        .F32(r.VerticalScale())
-        .I32(x)
-        .I32(y)
-        .U32(static_cast<std::uint32_t>(units.size()))
-        .U32(kStringOffset)
-        .U32(0)  // no options: the background mode decides about the cells
-        .Rect(0, 0, -1, -1)
-        .U32(kStringOffset + stringBytes);
-    for (const char16_t unit : units) line.U16(unit);
-    line.Zeros(kStringOffset + stringBytes - line.Size());
-    for (const int advance : advances) line.I32(advance);
-    r.Append(std::move(line));
+    {
+        Record line = r.Add(EMR_EXTTEXTOUTW);
+        line.Rect(x, y, x + width - 1, y + height - 1)
+            .U32(kCompatibleGraphicsMode)
+            .F32(r.HorizontalScale())
+            .F32(r.VerticalScale())
+            .I32(x)
+            .I32(y)
+            .U32(static_cast<std::uint32_t>(units.size()))
+            .U32(kStringOffset)
+            .U32(0)  // no options: the background mode decides about the cells
+            .Rect(0, 0, -1, -1)
+            .U32(kStringOffset + stringBytes);
+        for (const char16_t unit : units) line.U16(unit);
+        line.Zeros(kStringOffset + stringBytes - line.Size());
+        for (const int advance : advances) line.I32(advance);
+    }
     r.SelectAndDelete(kSystemFont);
     if (width > 0 && height > 0) r.bounds.Add(x, y, x + width - 1, y + height - 1);
 }

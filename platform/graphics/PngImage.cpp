@@ -1,9 +1,11 @@
 #include <png.h>
+#include <zlib.h>
 
 #include <QImage>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <string>
 
 #include "platform/system/Exceptions.h"
@@ -15,6 +17,137 @@ namespace {
 
 // libpng writes an image data chunk each time its output buffer is full.
 constexpr std::size_t kMaxImageDataChunk = 65535;
+constexpr std::size_t kMaxStoredBlock = 65535;
+constexpr std::uint8_t kFilterSub = 1;
+
+// A row of the picture as PNG holds it: 8-bit red, green, blue, optionally each byte minus
+// the one of the pixel to its left (the Sub filter).
+void RgbRow(const QImage& image, int y, bool sub, std::uint8_t* out) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    std::uint8_t left[3] = {0, 0, 0};
+    for (int x = 0; x < image.width(); ++x) {
+        const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
+                                     static_cast<std::uint8_t>(qBlue(row[x]))};
+        for (int c = 0; c < 3; ++c) {
+            *out++ = static_cast<std::uint8_t>(rgb[c] - left[c]);
+            if (sub) left[c] = rgb[c];
+        }
+    }
+}
+
+// A PNG file whose image data are zlib stored blocks, written in one pass from the
+// picture's rows into a buffer sized for the whole file.
+class StoredPngWriter {
+public:
+    explicit StoredPngWriter(const QImage& image) : image_(image), stride_(1 + std::size_t(image.width()) * 3) {
+        const std::size_t raw = stride_ * std::size_t(image.height());
+        const std::size_t blocks = std::max<std::size_t>(1, (raw + kMaxStoredBlock - 1) / kMaxStoredBlock);
+        const std::size_t stream = 2 + 5 * blocks + raw + 4;
+        const std::size_t chunks = (stream + kMaxImageDataChunk - 1) / kMaxImageDataChunk;
+        bytes_.reserve(8 + 25 + stream + 12 * chunks + 12);
+        rawLeft_ = raw;
+    }
+
+    std::vector<std::uint8_t> Write() {
+        static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        bytes_.insert(bytes_.end(), kSignature, kSignature + 8);
+        std::uint8_t header[13] = {};
+        BigEndian(header, static_cast<std::uint32_t>(image_.width()));
+        BigEndian(header + 4, static_cast<std::uint32_t>(image_.height()));
+        header[8] = 8;  // bits per sample
+        header[9] = 2;  // truecolour
+        Chunk("IHDR", header, sizeof header);
+
+        OpenImageData();
+        static constexpr std::uint8_t kZlibHeader[2] = {0x78, 0x01};
+        Put(kZlibHeader, 2);
+        std::vector<std::uint8_t> row(stride_);
+        row[0] = kFilterSub;
+        uLong adler = adler32(0, nullptr, 0);
+        for (int y = 0; y < image_.height(); ++y) {
+            RgbRow(image_, y, true, row.data() + 1);
+            adler = adler32(adler, row.data(), static_cast<uInt>(row.size()));
+            PutStored(row.data(), row.size());
+        }
+        std::uint8_t checksum[4];
+        BigEndian(checksum, static_cast<std::uint32_t>(adler));
+        Put(checksum, 4);
+        CloseImageData();
+        Chunk("IEND", nullptr, 0);
+        return std::move(bytes_);
+    }
+
+private:
+    static void BigEndian(std::uint8_t* out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    }
+
+    void Chunk(const char* type, const std::uint8_t* data, std::size_t length) {
+        StartChunk(type);
+        bytes_.insert(bytes_.end(), data, data + length);
+        EndChunk();
+    }
+    void StartChunk(const char* type) {
+        chunkStart_ = bytes_.size();
+        bytes_.resize(bytes_.size() + 4);
+        bytes_.insert(bytes_.end(), type, type + 4);
+    }
+    void EndChunk() {
+        const std::size_t length = bytes_.size() - chunkStart_ - 8;
+        BigEndian(bytes_.data() + chunkStart_, static_cast<std::uint32_t>(length));
+        const uLong crc = crc32(0, bytes_.data() + chunkStart_ + 4, static_cast<uInt>(length + 4));
+        bytes_.resize(bytes_.size() + 4);
+        BigEndian(bytes_.data() + bytes_.size() - 4, static_cast<std::uint32_t>(crc));
+    }
+    void OpenImageData() {
+        StartChunk("IDAT");
+        chunkLeft_ = kMaxImageDataChunk;
+    }
+    void CloseImageData() { EndChunk(); }
+
+    // Bytes of the zlib stream, split into image data chunks of at most 65535 bytes.
+    void Put(const std::uint8_t* data, std::size_t length) {
+        while (length > 0) {
+            if (chunkLeft_ == 0) {
+                EndChunk();
+                OpenImageData();
+            }
+            const std::size_t part = std::min(length, chunkLeft_);
+            bytes_.insert(bytes_.end(), data, data + part);
+            data += part;
+            length -= part;
+            chunkLeft_ -= part;
+        }
+    }
+
+    // Image bytes, each stored block announced by its header.
+    void PutStored(const std::uint8_t* data, std::size_t length) {
+        while (length > 0) {
+            if (blockLeft_ == 0) {
+                blockLeft_ = std::min(kMaxStoredBlock, rawLeft_);
+                const auto size = static_cast<std::uint16_t>(blockLeft_);
+                const std::uint8_t header[5] = {static_cast<std::uint8_t>(rawLeft_ == blockLeft_),
+                                                static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+                                                static_cast<std::uint8_t>(~size), static_cast<std::uint8_t>(~size >> 8)};
+                Put(header, sizeof header);
+            }
+            const std::size_t part = std::min(length, blockLeft_);
+            Put(data, part);
+            data += part;
+            length -= part;
+            blockLeft_ -= part;
+            rawLeft_ -= part;
+        }
+    }
+
+    const QImage& image_;
+    const std::size_t stride_;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t chunkStart_ = 0;
+    std::size_t chunkLeft_ = 0;
+    std::size_t blockLeft_ = 0;
+    std::size_t rawLeft_ = 0;
+};
 
 struct PngOutput {
     std::vector<std::uint8_t>* bytes;
@@ -61,17 +194,19 @@ public:
 
     // libpng reports failures by jumping back here, so this function holds nothing that
     // needs destroying; false when libpng gave up.
-    bool Write(PngOutput& output, int width, int height, int level, const std::uint8_t* rgb) {
+    bool Write(PngOutput& output, const QImage& image, int level, std::uint8_t* row) {
         if (setjmp(png_jmpbuf(png_)) != 0) return false;
         png_set_write_fn(png_, &output, AppendOutput, FlushNothing);
-        png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+        png_set_IHDR(png_, info_, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
                      PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
         png_set_compression_level(png_, level);
         png_set_compression_buffer_size(png_, kMaxImageDataChunk);
         png_write_info(png_, info_);
-        const std::size_t stride = static_cast<std::size_t>(width) * 3;
-        for (int y = 0; y < height; ++y) png_write_row(png_, rgb + stride * static_cast<std::size_t>(y));
+        for (int y = 0; y < image.height(); ++y) {
+            RgbRow(image, y, false, row);
+            png_write_row(png_, row);
+        }
         png_write_end(png_, info_);
         return true;
     }
@@ -88,21 +223,7 @@ TPngImage::TPngImage() = default;
 TPngImage::~TPngImage() = default;
 
 void TPngImage::Assign(const TBitmap& source) {
-    const QImage& image = source.Image();
-    std::vector<std::uint8_t> rgb;
-    if (!image.isNull()) {
-        rgb.resize(static_cast<std::size_t>(image.width()) * image.height() * 3);
-        auto out = rgb.begin();
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                *out++ = static_cast<std::uint8_t>(qRed(row[x]));
-                *out++ = static_cast<std::uint8_t>(qGreen(row[x]));
-                *out++ = static_cast<std::uint8_t>(qBlue(row[x]));
-            }
-        }
-    }
-    rgb_ = std::move(rgb);
+    pixels_.Assign(source);
     width_ = source.Width();
     height_ = source.Height();
 }
@@ -119,10 +240,17 @@ std::vector<std::uint8_t> TPngImage::Encode() const {
     if (width_ <= 0 || height_ <= 0)
         throw EInvalidOperation(L"No se puede guardar una imagen PNG de " + std::to_wstring(width_) + L" x " +
                                 std::to_wstring(height_) + L" píxeles.");
+    const QImage& image = pixels_.Image();
+    try {
+        if (compressionLevel_ == 0) return StoredPngWriter(image).Write();
+    } catch (const std::bad_alloc&) {
+        throw EOutOfResources(L"No hay memoria suficiente para codificar la imagen PNG.");
+    }
     std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> row(std::size_t(width_) * 3);
     PngOutput output{&bytes, false, {}};
     PngWriter writer(output);
-    if (!writer.Ready() || !writer.Write(output, width_, height_, compressionLevel_, rgb_.data())) {
+    if (!writer.Ready() || !writer.Write(output, image, compressionLevel_, row.data())) {
         if (output.outOfMemory || !writer.Ready())
             throw EOutOfResources(L"No hay memoria suficiente para codificar la imagen PNG.");
         throw Exception(L"No se pudo codificar la imagen PNG: " + FromUtf8(output.failure));
