@@ -142,9 +142,7 @@ public:
 private:
     template <std::size_t N>
     Record& Put(std::uint32_t value) {
-        std::uint8_t little[N];
-        for (std::size_t i = 0; i < N; ++i) little[i] = static_cast<std::uint8_t>(value >> (8 * i));
-        bytes_.insert(bytes_.end(), little, little + N);
+        for (std::size_t i = 0; i < N; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         return *this;
     }
 

@@ -20,18 +20,20 @@ constexpr std::size_t kMaxImageDataChunk = 65535;
 constexpr std::size_t kMaxStoredBlock = 65535;
 constexpr std::uint8_t kFilterSub = 1;
 
-// A row of the picture as PNG holds it: 8-bit red, green, blue, optionally each byte minus
-// the one of the pixel to its left (the Sub filter).
-void RgbRow(const QImage& image, int y, bool sub, std::uint8_t* out) {
+// A row of the picture as PNG holds it: 8-bit red, green, blue; with the Sub filter, each
+// byte minus the one of the pixel to its left.
+template <bool Sub>
+void RgbRow(const QImage& image, int y, std::uint8_t* out) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    std::uint8_t left[3] = {0, 0, 0};
-    for (int x = 0; x < image.width(); ++x) {
-        const std::uint8_t rgb[3] = {static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
-                                     static_cast<std::uint8_t>(qBlue(row[x]))};
-        for (int c = 0; c < 3; ++c) {
-            *out++ = static_cast<std::uint8_t>(rgb[c] - left[c]);
-            if (sub) left[c] = rgb[c];
-        }
+    const int width = image.width();
+    QRgb left = 0;
+    for (int x = 0; x < width; ++x) {
+        const QRgb pixel = row[x];
+        out[0] = static_cast<std::uint8_t>((pixel >> 16) - (left >> 16));
+        out[1] = static_cast<std::uint8_t>((pixel >> 8) - (left >> 8));
+        out[2] = static_cast<std::uint8_t>(pixel - left);
+        out += 3;
+        if constexpr (Sub) left = pixel;
     }
 }
 
@@ -65,7 +67,7 @@ public:
         row[0] = kFilterSub;
         uLong adler = adler32(0, nullptr, 0);
         for (int y = 0; y < image_.height(); ++y) {
-            RgbRow(image_, y, true, row.data() + 1);
+            RgbRow<true>(image_, y, row.data() + 1);
             adler = adler32(adler, row.data(), static_cast<uInt>(row.size()));
             PutStored(row.data(), row.size());
         }
@@ -204,7 +206,7 @@ public:
         png_set_compression_buffer_size(png_, kMaxImageDataChunk);
         png_write_info(png_, info_);
         for (int y = 0; y < image.height(); ++y) {
-            RgbRow(image, y, false, row);
+            RgbRow<false>(image, y, row);
             png_write_row(png_, row);
         }
         png_write_end(png_, info_);
