@@ -5,6 +5,8 @@
 #include "app/VentanaPrincipal.h"
 #include "platform/windows/Layout.h"
 
+#include <optional>
+
 namespace {
 TFont Tahoma(int height, TFontStyles style = 0, TColor color = clWindowText) {
     return MakeFont(L"Tahoma", height, style, color);
@@ -13,17 +15,19 @@ TFont Tahoma(int height, TFontStyles style = 0, TColor color = clWindowText) {
 constexpr int kDesignClientWidth = 867;
 constexpr int kDesignClientHeight = 598;
 
-std::unique_ptr<TLabel> Etiqueta(TComponent* owner, TWinControl* parent, const std::wstring& caption, const TFont& font) {
+// A label in its parent's font unless the design gives it one.
+std::unique_ptr<TLabel> Etiqueta(TComponent* owner, TWinControl* parent, const std::wstring& caption,
+                                 const std::optional<TFont>& font = std::nullopt) {
     auto label = std::make_unique<TLabel>(owner);
     label->SetParent(parent);
-    label->SetFont(font);
+    if (font) label->SetFont(*font);
     label->SetCaption(caption);
     return label;
 }
 
 // A label whose right edge stands at x.
 std::unique_ptr<TLabel> EtiquetaDerecha(TComponent* owner, TWinControl* parent, const std::wstring& caption,
-                                        const TFont& font, int right, int top) {
+                                        const std::optional<TFont>& font, int right, int top) {
     auto label = Etiqueta(owner, parent, caption, font);
     label->SetAlignment(TAlignment::taRightJustify);
     label->SetRightEdge(right, top);
@@ -191,15 +195,15 @@ void TFZorvane::CrearDiseno() {
         campo->SetText(valores[i]);
         campo->SetTabOrder(i);
     }
-    Label9 = Etiqueta(this, GroupBox2.get(), L"Px", Tahoma(-11));
+    Label9 = Etiqueta(this, GroupBox2.get(), L"Px");
     Label9->SetLeft(251), Label9->SetTop(51);
-    Label11 = Etiqueta(this, GroupBox2.get(), L"Px", Tahoma(-11));
+    Label11 = Etiqueta(this, GroupBox2.get(), L"Px");
     Label11->SetLeft(251), Label11->SetTop(85);
-    Label13 = Etiqueta(this, GroupBox2.get(), L"Px", Tahoma(-11));
+    Label13 = Etiqueta(this, GroupBox2.get(), L"Px");
     Label13->SetLeft(251), Label13->SetTop(119);
-    Label18 = Etiqueta(this, GroupBox2.get(), L"Px", Tahoma(-11));
+    Label18 = Etiqueta(this, GroupBox2.get(), L"Px");
     Label18->SetLeft(251), Label18->SetTop(153);
-    Label24 = Etiqueta(this, GroupBox2.get(), L"Sugerencias", Tahoma(-11));
+    Label24 = Etiqueta(this, GroupBox2.get(), L"Sugerencias");
     Label24->SetLeft(302), Label24->SetTop(29);
 
     Memo1 = MakeControl<TMemo>(this, GroupBox2.get(), 302, 48, 185, 137);
@@ -216,7 +220,7 @@ void TFZorvane::CrearDiseno() {
     BtnFuente->SetCaption(L"Fuente");
     BtnFuente->SetTabOrder(6);
 
-    Label15 = EtiquetaDerecha(this, GroupBox2.get(), L"Color de las barras", Tahoma(-11), 693, 118);
+    Label15 = EtiquetaDerecha(this, GroupBox2.get(), L"Color de las barras", std::nullopt, 693, 118);
     BtnColorDeBarras = MakeControl<TBitBtn>(this, GroupBox2.get(), 711, 113, 75, 25);
     BtnColorDeBarras->SetGlyph(L"colores", false);
     BtnColorDeBarras->SetTabOrder(7);
@@ -227,7 +231,7 @@ void TFZorvane::CrearDiseno() {
     BGuardarConf->SetShowHint(true);
     BGuardarConf->SetTabOrder(8);
 
-    Label8 = EtiquetaDerecha(this, GroupBox2.get(), L"Configuración inicial actual:", Tahoma(-11), 630, 214);
+    Label8 = EtiquetaDerecha(this, GroupBox2.get(), L"Configuración inicial actual:", std::nullopt, 630, 214);
     LabelConf = Etiqueta(this, GroupBox2.get(), L"Default", Tahoma(-11, fsItalic));
     LabelConf->SetAutoSize(false);
     LabelConf->SetAlignment(TAlignment::taCenter);

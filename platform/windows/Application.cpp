@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 #include <exception>
 #include <filesystem>
@@ -52,6 +54,13 @@ void RegisterDesignFonts() {
     }
 }
 
+// The toolkit's own dialogs and standard buttons speak the program's language, whatever
+// the user's locale; the C library's texts (system errors) still follow that locale.
+void LoadToolkitTranslations(QApplication& toolkit) {
+    auto* translator = new QTranslator(&toolkit);
+    if (translator->load(QString::fromStdWString(ToolkitTranslationFile()))) QApplication::installTranslator(translator);
+}
+
 int defaultArgc = 1;
 char defaultName[] = "zorvane";
 char* defaultArgv[] = {defaultName, nullptr};
@@ -83,6 +92,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
     RegisterDesignFonts();
+    LoadToolkitTranslations(*toolkit_);
     if (!title_.empty()) QApplication::setApplicationName(QString::fromStdWString(title_));
 }
 
@@ -106,6 +116,10 @@ int TApplication::Run() {
     window->setAttribute(Qt::WA_QuitOnClose, true);
     mainForm_->Show();
     return QApplication::exec();
+}
+
+std::wstring ToolkitTranslationFile() {
+    return (QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_es.qm")).toStdWString();
 }
 
 std::wstring ExceptionBoxText(const std::wstring& message) {

@@ -67,6 +67,9 @@ public:
     ControlTeardown& operator=(const ControlTeardown&) = delete;
 };
 
+// The toolkit's Spanish translations, loaded when the toolkit starts.
+std::wstring ToolkitTranslationFile();
+
 // The text the exception box shows for a message.
 std::wstring ExceptionBoxText(const std::wstring& message);
 

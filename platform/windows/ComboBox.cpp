@@ -1,5 +1,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -43,6 +46,30 @@ private:
     TComboBox& box_;
 };
 
+// The list drops below the box with a bounded number of rows and a scroll bar, as the
+// class library's does, instead of the style's menu-like list as tall as all its items.
+class DropDownBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+// One for every list; the application owns it.
+QStyle* DropDownStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DropDownBelowStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
+}
+
+// The class library's number of rows of an open list.
+constexpr int kDropDownCount = 8;
+
 class OwnerDrawCombo : public QComboBox {
 public:
     TComboBox* box = nullptr;
@@ -67,8 +94,10 @@ protected:
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new OwnerDrawCombo) {
     auto* combo = static_cast<OwnerDrawCombo*>(Widget());
     combo->box = this;
+    // Before the list is made: it reads the style once to decide on its scroll bar.
+    combo->setStyle(DropDownStyle());
     combo->setItemDelegate(new OwnerDrawDelegate(*this, combo));
-    combo->setMaxVisibleItems(16);
+    combo->setMaxVisibleItems(kDropDownCount);
     QObject::connect(combo, &QComboBox::activated, combo, [this] {
         Dispatch([this] {
             if (OnChange) OnChange(this);

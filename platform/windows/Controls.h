@@ -201,15 +201,21 @@ public:
     TStatusBar* HintBar() const { return hintBar_; }
     // Places the menu bar and the client area in the window (platform use only).
     void LayoutClient();
+    // Gives the window its outer size; a dialog border keeps it fixed (platform use only).
+    void SizeWindow(int width, int height);
 
 protected:
     void ApplyColor() override;
 
 private:
     void PlaceForModal();
+    // As the class library does when a form opens: the first control in tab order that
+    // can take the focus gets it, unless a control has it already.
+    void FocusFirstControl();
     struct FormPrivate;
     std::unique_ptr<FormPrivate> f_;
     TPosition position_ = TPosition::poDesigned;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     int modalResult_ = mrNone;
     bool modal_ = false;
     TStatusBar* hintBar_ = nullptr;

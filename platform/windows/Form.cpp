@@ -78,15 +78,23 @@ int TForm::ClientHeight() const { return f_->client->height(); }
 
 void TForm::SetClientSize(int width, int height) {
     const int menuHeight = f_->menuBar ? f_->menuBar->sizeHint().height() : 0;
-    Widget()->resize(width, height + menuHeight);
+    SizeWindow(width, height + menuHeight);
     LayoutClient();
+}
+
+void TForm::SizeWindow(int width, int height) {
+    // A dialog border cannot be dragged: the window manager is told the one size it has.
+    if (borderStyle_ == TBorderStyle::bsDialog) Widget()->setFixedSize(width, height);
+    else Widget()->resize(width, height);
 }
 
 void TForm::SetConstraints(int minWidth, int minHeight) { Widget()->setMinimumSize(minWidth, minHeight); }
 
 void TForm::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
     if (style == TBorderStyle::bsDialog) {
         Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        SizeWindow(Widget()->width(), Widget()->height());
     }
 }
 
@@ -144,12 +152,24 @@ void TForm::PlaceForModal() {
     }
 }
 
+void TForm::FocusFirstControl() {
+    QWidget* window = Widget();
+    if (window->focusWidget() != nullptr) return;
+    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabledTo(window)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     PlaceForModal();
     if (HasModalResponder()) {
         Widget()->show();
+        FocusFirstControl();
         ModalRequest request;
         request.kind = ModalRequest::Kind::Form;
         request.form = this;
@@ -162,6 +182,7 @@ int TForm::ShowModal() {
     }
     Widget()->setWindowModality(Qt::ApplicationModal);
     Widget()->show();
+    FocusFirstControl();
     Widget()->activateWindow();
     QEventLoop loop;
     f_->loop = &loop;

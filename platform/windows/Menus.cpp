@@ -39,9 +39,10 @@ struct TMenuItem::Private {
 
 TMenuItem::TMenuItem(TComponent* owner, const std::wstring& caption, TShortCut shortcut)
     : TComponent(owner), caption_(caption), shortcut_(shortcut), p_(std::make_unique<Private>()) {
-    p_->action = std::make_unique<QAction>(QString::fromStdWString(caption));
+    // A separator is a plain line: the dash that marks it is no text to draw beside it.
+    p_->action = std::make_unique<QAction>(IsSeparator() ? QString() : QString::fromStdWString(caption));
     QAction* action = p_->action.get();
-    if (caption == L"-") action->setSeparator(true);
+    action->setSeparator(IsSeparator());
     action->setShortcut(ToKeySequence(shortcut));
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, action, [this] { Click(); });

@@ -4,7 +4,30 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
 
-TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new QTabWidget), tabs_(static_cast<QTabWidget*>(Widget())) {
+namespace {
+// Tabs of one fixed width. Set on the bar itself, not by a style sheet: a style sheet on
+// the page control would also take the page control's font away from every control on
+// its pages.
+class FixedWidthTabBar : public QTabBar {
+public:
+    int tabWidth = 0;  // 0: as wide as the caption needs
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (tabWidth > 0) size.setWidth(tabWidth);
+        return size;
+    }
+};
+
+class PageWidget : public QTabWidget {
+public:
+    PageWidget() : bar(new FixedWidthTabBar) { setTabBar(bar); }
+    FixedWidthTabBar* bar;
+};
+}  // namespace
+
+TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new PageWidget), tabs_(static_cast<QTabWidget*>(Widget())) {
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] {
         if (fromCode_) return;
         Dispatch([this] {
@@ -26,7 +49,8 @@ void TPageControl::SetActivePage(TTabSheet* page) { SetActivePageIndex(page->Pag
 int TPageControl::PageCount() const { return tabs_->count(); }
 
 void TPageControl::SetTabWidth(int width) {
-    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(width));
+    // The tabs are measured as they are added; the design sets the width before.
+    static_cast<PageWidget*>(tabs_)->bar->tabWidth = width;
 }
 
 void TPageControl::SelectTabByUser(int index) { tabs_->setCurrentIndex(index); }

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 #include <QScrollArea>
 #include <QShortcut>
@@ -47,13 +49,34 @@ private:
     std::function<void()> clicked_;
 };
 
+bool IsEnterKey(const QKeyEvent& key) {
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
 // A push button whose caption takes the whole face; with a picture below the caption,
-// the picture is made as small as the button's height leaves room for.
+// the picture is made as small as the button's height leaves room for. Enter presses
+// it while it has the focus, as Space does, ahead of the window's default button.
 class CaptionOverPictureButton : public QToolButton {
 public:
     bool pictureBelow = false;
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && IsEnterKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QToolButton::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!IsEnterKey(*event)) {
+            QToolButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+    }
     void paintEvent(QPaintEvent* event) override {
         const bool captionOnly = icon().isNull() && !text().isEmpty();
         if (!captionOnly && (!pictureBelow || icon().isNull() || text().isEmpty())) {
@@ -81,23 +104,44 @@ protected:
     }
 };
 
-// What a person may type into an edit: its length limit and, for a numbers-only edit,
-// digits. Text set from code is not held to it, as in the class library.
+// What a person may type or paste into an edit: its length limit and, for a numbers-only
+// edit, digits. As in the class library, what is pasted beyond the limit is cut to the
+// characters that fit, a non-digit refuses the whole insertion, and text set from code is
+// not held to either rule.
 class TypingRules : public QValidator {
 public:
     using QValidator::QValidator;
     int maxLength = 0;  // 0: no limit
     bool digitsOnly = false;
+    bool fromCode = false;
 
-    State validate(QString& input, int&) const override {
-        if (maxLength > 0 && input.size() > maxLength) return Invalid;
+    State validate(QString& input, int& cursor) const override {
+        if (fromCode) return Accept(input);
         if (digitsOnly) {
             for (const QChar character : input) {
                 if (character < QLatin1Char('0') || character > QLatin1Char('9')) return Invalid;
             }
         }
+        if (maxLength > 0 && input.size() > maxLength) {
+            // The insertion ends at the cursor; what follows it is the old text's end.
+            const qsizetype tail = input.size() - cursor;
+            qsizetype head = 0;
+            while (head < cursor && head < last_.size() - tail && input[head] == last_[head]) ++head;
+            const qsizetype room = std::max<qsizetype>(maxLength - head - tail, 0);
+            const qsizetype kept = std::min<qsizetype>(cursor - head, room);
+            input.remove(head + kept, cursor - head - kept);
+            cursor = static_cast<int>(head + kept);
+            if (input == last_) return Invalid;  // nothing fits: the keystroke is refused
+        }
+        return Accept(input);
+    }
+
+private:
+    State Accept(const QString& input) const {
+        last_ = input;
         return Acceptable;
     }
+    mutable QString last_;  // the text as it stood after the last change
 };
 
 class FocusFilter : public QObject {
@@ -200,6 +244,10 @@ void TLabel::ApplyColor() {
 
 // --- TEdit -----------------------------------------------------------------
 
+static TypingRules& RulesOf(const TEdit& edit) {
+    return *static_cast<TypingRules*>(const_cast<QValidator*>(static_cast<QLineEdit*>(edit.Widget())->validator()));
+}
+
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
     auto* edit = static_cast<QLineEdit*>(Widget());
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -220,15 +268,14 @@ void TEdit::SetText(const std::wstring& text) {
     if (edit->text() == value) return;
     {
         const QSignalBlocker quiet(edit);
+        TypingRules& rules = RulesOf(*this);
+        rules.fromCode = true;
         edit->setText(value);
+        rules.fromCode = false;
     }
     Dispatch([this] {
         if (OnChange) OnChange(this);
     });
-}
-
-static TypingRules& RulesOf(const TEdit& edit) {
-    return *static_cast<TypingRules*>(const_cast<QValidator*>(static_cast<QLineEdit*>(edit.Widget())->validator()));
 }
 
 void TEdit::SetMaxLength(int length) { RulesOf(*this).maxLength = std::max(length, 0); }

@@ -9,16 +9,45 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 
 namespace {
-void SendKey(QWidget* widget, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+// A key event that does not come from the window system is offered to the shortcuts
+// (after the focused widget's override) before it is delivered, as a real key is.
+void SendKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(widget, &release);
 }
+
+// Where the window system delivers a key pressed in the window: an open list or menu
+// takes it, else the window's focus widget, else the window itself.
+QWidget* KeyboardTarget(QWidget* window) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    return window->focusWidget() != nullptr ? window->focusWidget() : window;
+}
 }  // namespace
+
+void PressKey(TForm& form, Key key) {
+    QWidget* target = KeyboardTarget(form.Widget());
+    switch (key) {
+    case Key::Enter: SendKey(target, Qt::Key_Return, QStringLiteral("\r")); break;
+    case Key::Space: SendKey(target, Qt::Key_Space, QStringLiteral(" ")); break;
+    case Key::Down: SendKey(target, Qt::Key_Down, QString()); break;
+    case Key::Escape: SendKey(target, Qt::Key_Escape, QStringLiteral("\x1b")); break;
+    case Key::Home: SendKey(target, Qt::Key_Home, QString()); break;
+    }
+}
+
+void PasteInto(TWinControl& control) { SendKey(control.Widget(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); }
+
+TForm* FormInFront() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr) window = QApplication::activeWindow();
+    return dynamic_cast<TForm*>(ControlOf(window));
+}
 
 void TypeText(TWinControl& control, const std::wstring& text) {
     for (const wchar_t character : text) {

@@ -7,11 +7,23 @@
 class TWinControl;
 class TComboBox;
 class TControl;
+class TForm;
+
+// Keys a person presses besides the characters typed.
+enum class Key { Enter, Space, Down, Escape, Home };
 
 // Types the characters into the control, one key press each.
 void TypeText(TWinControl& control, const std::wstring& text);
 // Presses Backspace the given number of times.
 void PressBackspace(TWinControl& control, int times);
+// Presses the key in the form's window as a keyboard does: the window's shortcuts and
+// default buttons get it first, then the control that has the focus (or the open list).
+void PressKey(TForm& form, Key key);
+// Ctrl+V in the control: what the clipboard holds as text is pasted at the cursor.
+void PasteInto(TWinControl& control);
+// The form in front: the modal one while one is up, else the active window's; null when
+// that window is none of ours (a message box, a toolkit dialog).
+TForm* FormInFront();
 // Picks the item from the open list, as a click on it would.
 void ChooseItem(TComboBox& box, int index);
 // A left click in the middle of the control.

@@ -1,7 +1,14 @@
 // The program's own message window.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+#include <vector>
+
 #include "code/Puntero.h"
+#include "platform/windows/UserInput.h"
 #include "support/Respondedor.h"
 
 TEST(MostrarMensaje, ShowsTheTextAndCaptionInItsLayoutAndClosesWithAceptar) {
@@ -37,11 +44,17 @@ TEST(MostrarMensaje, ShowsTheTextAndCaptionInItsLayoutAndClosesWithAceptar) {
 TEST(MostrarMensaje, AceptarGivesOkAndEachCallIsAWindowOfItsOwn) {
     Respondedor respondedor;
     std::vector<int> resultados;
-    std::vector<const TForm*> ventanas;
+    // Watches the toolkit's window itself: a new window at the old address still shows.
+    std::vector<QPointer<QWidget>> ventanas;
     for (int i = 0; i < 2; ++i) {
         respondedor.Luego([&](ModalRequest& request) {
-            ventanas.push_back(request.form);
+            for (const QPointer<QWidget>& anterior : ventanas) {
+                EXPECT_TRUE(anterior.isNull()) << "an earlier message window is still there";
+            }
+            ventanas.emplace_back(request.form->Widget());
+            EXPECT_TRUE(ventanas.back()->isVisible());
             auto& ventana = dynamic_cast<TFPuntero&>(*request.form);
+            EXPECT_EQ(ventana.ModalResult(), mrNone) << "each window starts with no result";
             ventana.Button1->Click();
             resultados.push_back(ventana.ModalResult());
             return ventana.ModalResult();
@@ -50,8 +63,52 @@ TEST(MostrarMensaje, AceptarGivesOkAndEachCallIsAWindowOfItsOwn) {
     MostrarMensaje(L"", L"", nullptr);
     MostrarMensaje(L"Segundo", L"Dos", nullptr);
     EXPECT_EQ(resultados, (std::vector<int>{mrOk, mrOk}));
+    ASSERT_EQ(ventanas.size(), 2u);
+    EXPECT_TRUE(ventanas[1].isNull()) << "the window is destroyed before MostrarMensaje returns";
     ASSERT_EQ(respondedor.vistas.size(), 2u);
     EXPECT_EQ(respondedor.vistas[0].texto, L"");
     EXPECT_EQ(respondedor.vistas[0].titulo, L"");
     EXPECT_EQ(respondedor.vistas[1].texto, L"Segundo");
+    EXPECT_EQ(respondedor.vistas[1].titulo, L"Dos");
+}
+
+TEST(MostrarMensaje, EnterClosesTheWindowThroughAceptar) {
+    // No responder: the real modal run, the focus where showing the window puts it.
+    int resultado = -1;
+    std::wstring enfocado;
+    AfterLoopStarts([&] {
+        TForm* ventana = FormInFront();
+        ASSERT_NE(ventana, nullptr);
+        if (const TWinControl* control = ventana->ActiveControl()) {
+            if (auto* boton = dynamic_cast<const TButton*>(control)) enfocado = boton->Caption();
+        }
+        PressKey(*ventana, Key::Enter);
+        resultado = ventana->ModalResult();
+        if (resultado == mrNone) ventana->Close();  // so that a failing run still ends
+    });
+    MostrarMensaje(L"Un mensaje", L"Título", nullptr);
+    EXPECT_EQ(enfocado, L"Aceptar");
+    EXPECT_EQ(resultado, mrOk);
+}
+
+TEST(MostrarMensaje, TheWindowHasTheFixedSizeOfADialogBorder) {
+    Respondedor respondedor;
+    respondedor.Luego([](ModalRequest& request) -> int {
+        QWidget* ventana = request.form->Widget();
+        const QSize tamanio = ventana->size();
+        EXPECT_EQ(request.form->ClientWidth(), 428);
+        EXPECT_EQ(request.form->ClientHeight(), 169);
+        // What the window manager is told: one size, no range to drag in.
+        if (ventana->windowHandle() == nullptr) {
+            ADD_FAILURE() << "the window is not shown";
+            return mrOk;
+        }
+        EXPECT_EQ(ventana->windowHandle()->minimumSize(), tamanio);
+        EXPECT_EQ(ventana->windowHandle()->maximumSize(), tamanio);
+        ventana->resize(tamanio + QSize(100, 80));
+        EXPECT_EQ(ventana->size(), tamanio);
+        return mrOk;
+    });
+    MostrarMensaje(L"texto", L"título", nullptr);
+    EXPECT_EQ(respondedor.vistas.size(), 1u);
 }
