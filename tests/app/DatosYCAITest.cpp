@@ -2,7 +2,11 @@
 // anew, the focus rule and copying the digits.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "app/DatosYCAI.h"
 #include "platform/system/Clipboard.h"
@@ -28,14 +32,29 @@ TEST_F(VentanaPrincipal, SelectingAVoucherTypeFromCodeLeavesTheFlag) {
     EXPECT_FALSE(ventana->FDatosModificados);
 }
 
-TEST_F(VentanaPrincipal, OnlyTheItemDrawnAsSelectedEchoesItsText) {
+TEST_F(VentanaPrincipal, OnlyTheItemHighlightedInTheOpenListIsDrawnSelectedAndEchoesItsText) {
+    ventana->ComboBox1->SetItemIndex(3);
+    ClickWithMouse(*ventana->ComboBox1);
+    ProcessPendingEvents();
+    ASSERT_TRUE(ventana->ComboBox1->DroppedDown());
+    PressKey(*ventana, Key::Down);  // the highlight moves on; nothing is chosen yet
     ventana->StatusBar1->SetSimpleText(L"antes");
-    ventana->ComboBox1DrawItem(ventana->ComboBox1.get(), 4, TRect{0, 0, 200, 16}, 0);
-    EXPECT_EQ(ventana->ComboBox1->Hint(), L"Seleccione el código de tipo de comprobante");
-    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"antes");
-    ventana->ComboBox1DrawItem(ventana->ComboBox1.get(), 4, TRect{0, 16, 200, 32}, odSelected);
+    std::vector<int> seleccionados;
+    std::vector<int> otros;
+    const TDrawItemEvent dibujar = ventana->ComboBox1->OnDrawItem;
+    ventana->ComboBox1->OnDrawItem = [&](TWinControl* control, int indice, const TRect& zona, TOwnerDrawState estado) {
+        (estado & odSelected ? seleccionados : otros).push_back(indice);
+        dibujar(control, indice, zona, estado);
+    };
+    // The open list draws its rows as the toolkit paints it.
+    static_cast<QComboBox*>(ventana->ComboBox1->Widget())->view()->viewport()->grab();
+    EXPECT_EQ(seleccionados, std::vector<int>{4});
+    EXPECT_GE(otros.size(), 7u);
+    EXPECT_EQ(std::count(otros.begin(), otros.end(), 4), 0);
     EXPECT_EQ(ventana->ComboBox1->Hint(), L"005.  Notas de Venta al contado A");
     EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"005.  Notas de Venta al contado A");
+    PressKey(*ventana, Key::Escape);
+    EXPECT_EQ(ventana->ComboBox1->ItemIndex(), 3);
 }
 
 TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
