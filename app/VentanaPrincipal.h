@@ -152,6 +152,8 @@ public:
 
     // --- Handlers: dialogs ---------------------------------------------------------
     void AcercadeCdigodeBarrasInterleaved2of51Click(TObject* Sender);
+    void Guardarconfiguracn1Click(TObject* Sender);
+    void BGuardarConfClick(TObject* Sender);
 
 private:
     void CrearDiseno();

@@ -333,6 +333,8 @@ void TFZorvane::CrearDiseno() {
     ContenidodelaAyuda1->OnClick = Evento(&TFZorvane::ContenidodelaAyuda1Click);
     SitioWeb1->OnClick = Evento(&TFZorvane::SitioWeb1Click);
     AcercadeCdigodeBarrasInterleaved2of51->OnClick = Evento(&TFZorvane::AcercadeCdigodeBarrasInterleaved2of51Click);
+    Guardarconfiguracn1->OnClick = Evento(&TFZorvane::Guardarconfiguracn1Click);
+    BGuardarConf->OnClick = Evento(&TFZorvane::BGuardarConfClick);
     CopiarBitmap1->OnClick = Evento(&TFZorvane::Bitmap1Click);
     Confondo1->OnClick = Evento(&TFZorvane::CopiarMetafile1Click);
     Sinfondo1->OnClick = Evento(&TFZorvane::Sinfondo2Click);

@@ -613,6 +613,41 @@ def web16():
     return c
 
 
+def sliders(c, x0, x1, rows, knob_w, knob_h):
+    """Horizontal setting sliders: a track per row and its knob at the given place."""
+    for y, knob in rows:
+        c.fill(rect(x0, y, x1, y + 2), GREY_DARK)
+        c.fill(rect(knob, y - knob_h // 2 + 1, knob + knob_w, y + knob_h // 2 + 1), BLUE_DARK)
+        c.fill(rect(knob + 1, y - knob_h // 2 + 2, knob + knob_w - 1, y + knob_h // 2), BLUE_LIGHT)
+
+
+def presets():
+    """The preset dialog's banner: the symbol beside the sliders of its options."""
+    c = Canvas(101, 32)
+    draw_label(c, 1, 3, 35, 29)
+    draw_bars(c, barcode_widths("1234", 2)[:17], 4, 6, 26)
+    sliders(c, 42, 100, ((7, 80), (15, 52), (23, 68)), 6, 7)
+    return c
+
+
+def opciones_guardadas():
+    """A sheet of saved options, for the name and delete dialogs."""
+    c = Canvas(72, 80)
+    c.fill(rect(12, 4, 66, 78), (0, 0, 0), alpha=0.18)
+    draw_sheet(c, 8, 1, 62, 75, lines=False)
+    sliders(c, 15, 55, ((16, 40), (30, 22), (44, 33)), 7, 9)
+    draw_bars(c, [1, 1, 2, 1, 1, 2, 2, 1, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1], 16, 56, 68)
+    return c
+
+
+def eliminar():
+    """A red cross: delete."""
+    c = Canvas(20, 20)
+    c.fill(segment(4, 4, 16, 16, 3.6), RED)
+    c.fill(segment(16, 4, 4, 16, 3.6), RED)
+    return c
+
+
 PICTURES_TO_DRAW = {
     "zorvane": zorvane,
     "programa": programa,
@@ -638,6 +673,9 @@ PICTURES_TO_DRAW = {
     "ayuda16": ayuda16,
     "web16": web16,
     "acerca16": acerca16,
+    "presets": presets,
+    "opciones_guardadas": opciones_guardadas,
+    "eliminar": eliminar,
 }
 
 

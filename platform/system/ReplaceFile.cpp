@@ -1,6 +1,8 @@
 #include "platform/system/ReplaceFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/system/Text.h"
 
@@ -77,10 +80,47 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+constexpr std::string_view kSiblingPrefix = ".zorvane-";
+constexpr std::string_view kSiblingSuffix = ".tmp";
+
 // A short name of our own in the folder, so that even a target whose name takes
 // the whole length limit gets one.
 std::string SiblingName(const std::string& folder, int attempt) {
-    return folder + "/.zorvane-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    return folder + "/" + std::string(kSiblingPrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt) +
+           std::string(kSiblingSuffix);
+}
+
+// The process that made a file of ours, from its name; 0 for any other name.
+pid_t MakerOf(std::string_view name) {
+    if (name.substr(0, kSiblingPrefix.size()) != kSiblingPrefix || name.size() < kSiblingSuffix.size() ||
+        name.substr(name.size() - kSiblingSuffix.size()) != kSiblingSuffix) {
+        return 0;
+    }
+    name = name.substr(kSiblingPrefix.size(), name.size() - kSiblingPrefix.size() - kSiblingSuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()) return 0;
+    long pid = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i == dash) continue;
+        if (name[i] < '0' || name[i] > '9' || pid > 4194304) return 0;
+        if (i < dash) pid = pid * 10 + (name[i] - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// A save killed in the instant between naming its complete file and renaming it over
+// the target leaves that file behind; the next save into the folder removes the files
+// of ours whose makers are gone.
+void RemoveLeftovers(const std::string& folder) {
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) return;
+    while (const dirent* entry = readdir(directory)) {
+        const pid_t maker = MakerOf(entry->d_name);
+        if (maker > 0 && maker != getpid() && kill(maker, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(directory), entry->d_name, 0);
+        }
+    }
+    closedir(directory);
 }
 
 // Gives the complete unnamed file a name beside the target.
@@ -137,6 +177,7 @@ int ReplaceFile(const std::wstring& path, std::string_view bytes) {
         if (const int error = MayWrite(target)) return error;
     }
 
+    RemoveLeftovers(folder);
     std::string named;
     int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     const bool unnamed = fd >= 0;

@@ -10,7 +10,8 @@
 // symbolic link is followed and the file it points to is replaced (the link stays),
 // an existing file keeps its mode (and its owner where the caller may keep it).
 // The new content is flushed to disk before it takes the name. The content is made
-// in an unnamed file that only gets a name when complete, so nothing large is left
-// behind by a kill. Returns 0, or the errno of the step that failed, in which case
+// in an unnamed file that only gets a name when complete, so a kill leaves nothing
+// behind (but for the instant between that naming and the rename, whose leftover the
+// next save into the folder removes). Returns 0, or the errno of the step that failed, in which case
 // the file is as it was.
 int ReplaceFile(const std::wstring& path, std::string_view bytes);

@@ -73,9 +73,14 @@ constexpr int kDropDownCount = 8;
 class OwnerDrawCombo : public QComboBox {
 public:
     TComboBox* box = nullptr;
+    bool ownerDraw = true;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
+        if (!ownerDraw) {
+            QComboBox::paintEvent(event);
+            return;
+        }
         QStylePainter painter(this);
         QStyleOptionComboBox option;
         initStyleOption(&option);
@@ -101,16 +106,35 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new OwnerDrawCombo)
     QObject::connect(combo, &QComboBox::activated, combo, [this] {
         Dispatch([this] {
             if (OnChange) OnChange(this);
+            if (OnSelect) OnSelect(this);
         });
     });
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+    ownerDraw_ = style == TComboBoxStyle::csOwnerDrawFixed;
+    auto* combo = static_cast<OwnerDrawCombo*>(Widget());
+    combo->ownerDraw = ownerDraw_;
+    if (!ownerDraw_) combo->setItemDelegate(new QStyledItemDelegate(combo));
 }
 
 void TComboBox::AddItem(const std::wstring& item) {
     auto* combo = static_cast<QComboBox*>(Widget());
     const QSignalBlocker quiet(combo);
-    const int current = combo->currentIndex();
-    combo->addItem(QString::fromStdWString(item));
-    combo->setCurrentIndex(current);
+    const QString text = QString::fromStdWString(item);
+    int place = combo->count();
+    if (sorted_) {
+        place = 0;
+        while (place < combo->count() && combo->itemText(place).compare(text, Qt::CaseInsensitive) <= 0) ++place;
+    }
+    // Inserting keeps the shown item shown, wherever it moves to.
+    combo->insertItem(place, text);
+}
+
+void TComboBox::DeleteItem(int index) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    combo->removeItem(index);
 }
 
 int TComboBox::ItemCount() const { return static_cast<QComboBox*>(Widget())->count(); }

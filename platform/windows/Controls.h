@@ -163,7 +163,7 @@ class TMainMenu;
 class TStatusBar;
 
 enum class TPosition { poDesigned, poOwnerFormCenter, poMainFormCenter, poScreenCenter };
-enum class TBorderStyle { bsSizeable, bsDialog };
+enum class TBorderStyle { bsSizeable, bsDialog, bsToolWindow };
 
 class TForm : public TWinControl {
 public:
@@ -193,6 +193,9 @@ public:
     void Close();
     // The control that has (or will get, once the window is active) the keyboard focus.
     TWinControl* ActiveControl() const;
+
+    // Runs while the form is being shown, before its window is made visible.
+    TNotifyEvent OnShow;
 
     QWidget* Container() const override;
 
@@ -314,11 +317,19 @@ constexpr TOwnerDrawState odComboBoxEdit = 4;
 
 using TDrawItemEvent = std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 
-// A drop-down list whose items the program draws.
+enum class TComboBoxStyle { csDropDownList, csOwnerDrawFixed };
+
+// A drop-down list (no typing): the toolkit draws the items, or with csOwnerDrawFixed
+// the program does (the default).
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
+    void SetStyle(TComboBoxStyle style);
+    // A sorted list keeps its items in alphabetical order, letter case ignored.
+    void SetSorted(bool sorted) { sorted_ = sorted; }
+    // Adds the item (in its sorted place in a sorted list); the shown item stays shown.
     void AddItem(const std::wstring& item);
+    void DeleteItem(int index);
     int ItemCount() const;
     std::wstring Item(int index) const;
     int ItemIndex() const;
@@ -330,13 +341,17 @@ public:
     // The canvas handed to OnDrawItem (brush and font prepared for the item's state).
     TCanvas& Canvas();
 
+    // Both run when the user picks an item, never when code sets the index.
     TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
     TDrawItemEvent OnDrawItem;
 
     // Platform use: runs the owner drawing of one item on a painter.
     void DrawItem(TCanvas& canvas, int index, const TRect& rect, TOwnerDrawState state);
 
 private:
+    bool ownerDraw_ = true;
+    bool sorted_ = false;
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<TBitmap> idle_;  // what Canvas() gives outside a repaint
 };
@@ -367,6 +382,9 @@ public:
     bool Down() const;
     void SetDown(bool down);
     void SetGlyphColor(TColor color, int side);
+    void SetGlyph(const std::wstring& pictureName);
+    // A flat button shows its face only under the pointer; it does not stay down.
+    void SetFlat(bool flat);
     void Click();
 
 private:

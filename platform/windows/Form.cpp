@@ -96,6 +96,9 @@ void TForm::SetBorderStyle(TBorderStyle style) {
         Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         SizeWindow(Widget()->width(), Widget()->height());
     }
+    if (style == TBorderStyle::bsToolWindow) {
+        Widget()->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
@@ -167,6 +170,9 @@ int TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     PlaceForModal();
+    Dispatch([this] {
+        if (OnShow) OnShow(this);
+    });
     if (HasModalResponder()) {
         Widget()->show();
         FocusFirstControl();

@@ -14,6 +14,17 @@ std::unique_ptr<T> MakeControl(TComponent* owner, TWinControl* parent, int left,
     return control;
 }
 
+// A label sized to its caption, its top-left corner at left, top.
+inline std::unique_ptr<TLabel> MakeLabel(TComponent* owner, TWinControl* parent, int left, int top,
+                                         const std::wstring& caption) {
+    auto label = std::make_unique<TLabel>(owner);
+    label->SetParent(parent);
+    label->SetCaption(caption);
+    label->SetLeft(left);
+    label->SetTop(top);
+    return label;
+}
+
 inline TFont MakeFont(const std::wstring& name, int height, TFontStyles style = 0, TColor color = clWindowText) {
     TFont font;
     font.Name = name;

@@ -417,6 +417,19 @@ void TSpeedButton::SetGlyphColor(TColor color, int side) {
     button->setIconSize(QSize(side, side));
 }
 
+void TSpeedButton::SetGlyph(const std::wstring& pictureName) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    const QPixmap picture = LoadPixmap(pictureName);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+}
+
+void TSpeedButton::SetFlat(bool flat) {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setAutoRaise(flat);
+    button->setCheckable(!flat);
+}
+
 void TSpeedButton::Click() { static_cast<QToolButton*>(Widget())->click(); }
 
 // --- TBevel ----------------------------------------------------------------

@@ -308,6 +308,9 @@ TEST_F(ArchivoIni, AWriterKilledAtRandomMomentsNeverLeavesADamagedFile) {
             std::chrono::microseconds(momento(azar)));
         const std::string queda = ReadText(ruta);
         ASSERT_TRUE(queda == contenido(valores[0]) || queda == contenido(valores[1])) << vuelta << ": " << queda.size();
+        ASSERT_EQ(TIniFile(Ruta()).ReadString(L"Default", L"Altura", L""), L"55");
+        // Whatever the kill left is gone once the next save into the folder is done.
+        ini.WriteString(L"Default", L"Font_name", valores[0]);
         ASSERT_EQ(carpeta.Names(), std::vector<std::string>{"presets.ini"});
     }
 }

@@ -1,0 +1,106 @@
+#include "presets/Upresets.h"
+
+#include "app/VentanaPrincipal.h"
+#include "code/Puntero.h"
+#include "presets/Loadpreset.h"
+#include "presets/Ueliminaropcion.h"
+#include "presets/Unombreconfig.h"
+
+TFPresets::TFPresets(TComponent* owner, bool modoGuardar) : TForm(owner), FModoGuardar(modoGuardar) {
+    CrearDiseno();
+    FIniPresets = std::make_unique<TIniFile>(RutaPresets());
+    const std::wstring nombreInicial = LeerNombrePreset(*FIniPresets);
+    FIniPresets->ReadSections(FListaPresets);
+    // The first section names the start-up preset. A file without any section (an
+    // emptied file) simply has no presets to list.
+    if (!FListaPresets.empty()) FListaPresets.erase(FListaPresets.begin());
+    for (const std::wstring& nombre : FListaPresets) ComboBox1->AddItem(nombre);
+    ComboBox1->SetItemIndex(ComboBox1->IndexOf(nombreInicial));
+    FNombreInicial = nombreInicial;
+}
+
+void TFPresets::FormShow(TObject* sender) {
+    if (FModoGuardar) BAgnadirClick(sender);
+}
+
+void TFPresets::BAgnadirClick(TObject*) {
+    FNombrePendiente.clear();
+    FNuevoPendiente = false;
+    const auto nombrar = std::make_unique<TFNombreConfig>(this);
+    nombrar->FNombres = &FListaPresets;
+    nombrar->FCantidadNombres = ComboBox1->ItemCount();
+    if (nombrar->ShowModal() != mrOk) return;
+    FNombrePendiente = nombrar->FNombreElegido;
+    if (FNombrePendiente.empty() || FIniPresets->SectionExists(FNombrePendiente)) return;
+    ComboBox1->AddItem(FNombrePendiente);
+    FSeleccionPendiente = false;
+    FNuevoPendiente = true;
+    AplicarCambios();
+}
+
+void TFPresets::ComboBox1Select(TObject*) {
+    FSeleccionPendiente = ComboBox1->Text() != FNombreInicial;
+    BAplicar->SetEnabled(FSeleccionPendiente);
+    FNombrePendiente = FSeleccionPendiente ? ComboBox1->Text() : std::wstring();
+}
+
+void TFPresets::AplicarCambios() {
+    if (FSeleccionPendiente) {
+        CargarPreset(ComboBox1->Text());
+        FZorvane->LabelConf->SetCaption(ComboBox1->Text());
+        FSeleccionPendiente = false;
+    } else if (FNuevoPendiente) {
+        GuardarPreset(FNombrePendiente);
+        FNuevoPendiente = false;
+    }
+}
+
+void TFPresets::BAplicarClick(TObject*) {
+    AplicarCambios();
+    GuardarNombrePreset(ComboBox1->Text());
+    BAplicar->SetEnabled(false);
+}
+
+void TFPresets::BAceptarClick(TObject*) {
+    AplicarCambios();
+    GuardarNombrePreset(ComboBox1->Text());
+    SetModalResult(mrOk);
+}
+
+void TFPresets::BEliminarClick(TObject*) {
+    const std::wstring mostrado = ComboBox1->Text();
+    if (mostrado == kPresetPorDefecto) {
+        MostrarMensaje(L"No se puede eliminar la configuración por defecto.", L"Eliminar", nullptr);
+        return;
+    }
+    const auto confirmar = std::make_unique<TFEliminar>(this, mostrado);
+    if (confirmar->ShowModal() != mrYes) return;
+
+    if (FNombrePendiente.empty() || FNombreInicial == mostrado) {
+        // The start-up preset goes: "Default" takes its place at once, in the file too,
+        // since its section is already gone and "Cancelar" could not bring it back.
+        if (FIniPresets->SectionExists(mostrado)) FIniPresets->EraseSection(mostrado);
+        ComboBox1->DeleteItem(ComboBox1->ItemIndex());
+        ComboBox1->SetItemIndex(ComboBox1->IndexOf(kPresetPorDefecto));
+        GuardarNombrePreset(kPresetPorDefecto);
+        CargarPreset(kPresetPorDefecto);
+        FZorvane->LabelConf->SetCaption(kPresetPorDefecto);
+    } else {
+        ComboBox1->SetItemIndex(ComboBox1->IndexOf(FNombreInicial));
+        if (FIniPresets->SectionExists(mostrado)) FIniPresets->EraseSection(mostrado);
+        ComboBox1->DeleteItem(ComboBox1->IndexOf(mostrado));
+        FZorvane->LabelConf->SetCaption(FNombreInicial);
+    }
+    FSeleccionPendiente = false;
+    FNuevoPendiente = false;
+    BAplicar->SetEnabled(false);
+}
+
+void TFPresets::CargarPreset(const std::wstring& nombre) { LeerPreset(*FIniPresets, nombre, *FZorvane); }
+
+void TFPresets::GuardarPreset(const std::wstring& nombre) { EscribirPreset(*FIniPresets, nombre, *FZorvane); }
+
+void TFPresets::GuardarNombrePreset(const std::wstring& nombre) {
+    FIniPresets->WriteString(kSeccionInicial, L"Name", nombre);
+    FNombreInicial = nombre;
+}

@@ -1,0 +1,352 @@
+// The preset dialog: its layout, and each operation of its table checked against the
+// file and the main window, driven through its real controls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/VentanaPrincipal.h"
+#include "code/Utiles.h"
+#include "platform/graphics/PictureTestSupport.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Text.h"
+#include "platform/windows/Application.h"
+#include "platform/windows/UserInput.h"
+#include "presets/Loadpreset.h"
+#include "presets/Ueliminaropcion.h"
+#include "presets/Unombreconfig.h"
+#include "presets/Upresets.h"
+#include "support/Respondedor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Four presets besides the start-up name; "Mio" is the start-up preset.
+const std::string kArchivo =
+    "[Preset]\r\nName=Mio\r\n"
+    "[Default]\r\nBarra_delgada=1\r\nBarra_gruesa=3\r\nMargen=22\r\nAltura=55\r\nBarra_negra=0\r\n"
+    "[Mio]\r\nBarra_delgada=2\r\nBarra_gruesa=5\r\nMargen=30\r\nAltura=60\r\nBarra_negra=8388608\r\n"
+    "[Zeta]\r\nBarra_delgada=3\r\nBarra_gruesa=7\r\nMargen=33\r\nAltura=70\r\nBarra_negra=255\r\n"
+    "[alfa]\r\nBarra_delgada=4\r\nBarra_gruesa=9\r\nMargen=44\r\nAltura=80\r\nBarra_negra=65280\r\n";
+
+class DialogoPresets : public ::testing::Test {
+protected:
+    void SetUp() override { Preparar(kArchivo); }
+    void TearDown() override {
+        dialogo.reset();
+        Application.ReleaseMainForm();
+        FZorvane = nullptr;
+        fs::remove_all(ToUtf8(CarpetaDatosComunes() + L"/Velmora"));
+    }
+
+    // The file as given, then the main window built on it.
+    void Preparar(const std::string& archivo) {
+        fs::remove_all(ToUtf8(CarpetaDatosComunes() + L"/Velmora"));
+        fs::create_directories(ToUtf8(CarpetaZorvane()));
+        std::ofstream(ToUtf8(RutaPresets()), std::ios::binary) << archivo;
+        Application.CreateForm(FZorvane);
+        ventana = FZorvane;
+        ventana->Show();
+    }
+    void Abrir(bool modoGuardar = false) { dialogo = std::make_unique<TFPresets>(ventana, modoGuardar); }
+
+    std::vector<std::wstring> Elementos() const {
+        std::vector<std::wstring> elementos;
+        for (int i = 0; i < dialogo->ComboBox1->ItemCount(); ++i) elementos.push_back(dialogo->ComboBox1->Item(i));
+        return elementos;
+    }
+    void Elegir(const std::wstring& nombre) { ChooseItem(*dialogo->ComboBox1, dialogo->ComboBox1->IndexOf(nombre)); }
+    std::wstring NombreEnArchivo() const { return TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L"(ninguno)"); }
+    std::wstring Delgada() const { return ventana->Edit5->Text(); }
+    std::string Archivo() const { return picture_test::ReadText(ToUtf8(RutaPresets())); }
+
+    Respondedor respondedor;
+    TFZorvane* ventana = nullptr;
+    std::unique_ptr<TFPresets> dialogo;
+};
+
+TEST_F(DialogoPresets, StandsAsDesigned) {
+    Abrir();
+    EXPECT_EQ(dialogo->Caption(), L"Configuración inicial");
+    EXPECT_EQ(dialogo->ClientWidth(), 342);
+    EXPECT_EQ(dialogo->ClientHeight(), 161);
+    EXPECT_EQ(dialogo->Left(), 693);
+    EXPECT_EQ(dialogo->Top(), 256);
+    EXPECT_EQ(dialogo->Color(), clWindow);
+    EXPECT_EQ(dialogo->Font().Name, L"Tahoma");
+    EXPECT_EQ(dialogo->Font().Height, -11);
+    const struct {
+        TControl* control;
+        TWinControl* padre;
+        int left, top, width, height;
+    } casos[] = {
+        {dialogo->Panel1.get(), dialogo.get(), 0, 0, 342, 41},
+        {dialogo->Image1.get(), dialogo->Panel1.get(), 15, 5, 101, 32},
+        {dialogo->Panel2.get(), dialogo.get(), 0, 41, 342, 120},
+        {dialogo->ComboBox1.get(), dialogo->Panel2.get(), 78, 17, 211, 21},
+        {dialogo->BEliminar.get(), dialogo->Panel2.get(), 301, 13, 29, 29},
+        {dialogo->BAplicar.get(), dialogo->Panel2.get(), 100, 87, 74, 25},
+        {dialogo->BAceptar.get(), dialogo->Panel2.get(), 180, 87, 74, 25},
+        {dialogo->BCancelar.get(), dialogo->Panel2.get(), 260, 87, 74, 25},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(caso.control->Parent(), caso.padre) << caso.left << "," << caso.top;
+        EXPECT_EQ(caso.control->Left(), caso.left) << caso.left << "," << caso.top;
+        EXPECT_EQ(caso.control->Top(), caso.top) << caso.left << "," << caso.top;
+        EXPECT_EQ(caso.control->Width(), caso.width) << caso.left << "," << caso.top;
+        EXPECT_EQ(caso.control->Height(), caso.height) << caso.left << "," << caso.top;
+    }
+    EXPECT_TRUE(dialogo->Image1->HasPicture());
+    EXPECT_EQ(dialogo->Label2->Caption(), L"Configuracion de inicio");
+    EXPECT_EQ(dialogo->Label2->Font().Name, L"Arial");
+    EXPECT_EQ(dialogo->Label2->Font().Height, -13);
+    EXPECT_EQ(dialogo->Label2->Font().Style, fsBold);
+    EXPECT_EQ(dialogo->Label1->Caption(), L"Inicial:");
+    EXPECT_EQ(dialogo->Label3->Caption(), L"(Configuración con la que se iniciará el programa)");
+    EXPECT_EQ(dialogo->BEliminar->Hint(), L"Eliminar esta configuración");
+    EXPECT_TRUE(dialogo->BEliminar->ShowHint());
+    EXPECT_EQ(dialogo->BAplicar->Caption(), L"Aplicar");
+    EXPECT_EQ(dialogo->BAceptar->Caption(), L"Aceptar");
+    EXPECT_EQ(dialogo->BAceptar->ModalResult(), mrOk);
+    EXPECT_EQ(dialogo->BCancelar->Caption(), L"Cancelar");
+    EXPECT_EQ(dialogo->BCancelar->ModalResult(), mrCancel);
+}
+
+TEST_F(DialogoPresets, ConstructionListsThePresetsSortedAndShowsTheStartUpOne) {
+    EXPECT_EQ(Delgada(), L"2");  // the start-up preset was applied
+    Abrir();
+    EXPECT_EQ(Elementos(), (std::vector<std::wstring>{L"alfa", L"Default", L"Mio", L"Zeta"}));
+    EXPECT_EQ(dialogo->ComboBox1->Text(), L"Mio");
+    EXPECT_FALSE(dialogo->BAplicar->Enabled());
+    EXPECT_EQ(dialogo->NombreInicial(), L"Mio");
+    EXPECT_TRUE(dialogo->NombrePendiente().empty());
+    EXPECT_EQ(Archivo(), kArchivo);
+}
+
+TEST_F(DialogoPresets, AceptarAtOnceWritesTheSameNameAndLoadsNothing) {
+    Abrir();
+    ventana->Edit5->SetText(L"9");
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(dialogo->ModalResult(), mrOk);
+    EXPECT_EQ(NombreEnArchivo(), L"Mio");
+    EXPECT_EQ(Delgada(), L"9");
+}
+
+TEST_F(DialogoPresets, PickingEnablesAplicarAndPickingTheStartUpPresetForgetsIt) {
+    Abrir();
+    Elegir(L"Zeta");
+    EXPECT_TRUE(dialogo->BAplicar->Enabled());
+    EXPECT_TRUE(dialogo->SeleccionPendiente());
+    EXPECT_EQ(dialogo->NombrePendiente(), L"Zeta");
+    Elegir(L"Mio");
+    EXPECT_FALSE(dialogo->BAplicar->Enabled());
+    EXPECT_FALSE(dialogo->SeleccionPendiente());
+    EXPECT_TRUE(dialogo->NombrePendiente().empty());
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(Delgada(), L"2");
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+    EXPECT_EQ(NombreEnArchivo(), L"Mio");
+}
+
+TEST_F(DialogoPresets, AplicarLoadsThePickShowsItsNameAndRecordsIt) {
+    Abrir();
+    Elegir(L"Zeta");
+    ClickWithMouse(*dialogo->BAplicar);
+    EXPECT_EQ(Delgada(), L"3");
+    EXPECT_EQ(ventana->Edit8->Text(), L"70");
+    EXPECT_EQ(ventana->FBarraNegra, 255u);
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Zeta");
+    EXPECT_EQ(NombreEnArchivo(), L"Zeta");
+    EXPECT_FALSE(dialogo->BAplicar->Enabled());
+    EXPECT_EQ(dialogo->NombreInicial(), L"Zeta");
+    // The pick is now the start-up preset: picking it again changes nothing.
+    ventana->Edit5->SetText(L"9");
+    Elegir(L"Zeta");
+    EXPECT_FALSE(dialogo->BAplicar->Enabled());
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(Delgada(), L"9");
+}
+
+TEST_F(DialogoPresets, AceptarWithAPickLoadsAndRecordsIt) {
+    Abrir();
+    Elegir(L"alfa");
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(dialogo->ModalResult(), mrOk);
+    EXPECT_EQ(Delgada(), L"4");
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"alfa");
+    EXPECT_EQ(NombreEnArchivo(), L"alfa");
+}
+
+TEST_F(DialogoPresets, CancelarWritesNothing) {
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+        ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Zeta"));
+        ClickWithMouse(*presets.BCancelar);
+        return presets.ModalResult();
+    });
+    ventana->Guardarconfiguracn1->Click();
+    ASSERT_EQ(respondedor.vistas.size(), 1u);  // no name was asked for
+    EXPECT_EQ(respondedor.vistas[0].titulo, L"Configuración inicial");
+    EXPECT_EQ(Archivo(), kArchivo);
+    EXPECT_EQ(Delgada(), L"2");
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+}
+
+TEST_F(DialogoPresets, SaveModeAsksTheNameFirstAndStoresTheOptionsAtOnce) {
+    ventana->Edit5->SetText(L"6");
+    ventana->FBarraBlanca = 0xCEFDFF;
+    std::vector<std::wstring> mostrados;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+        TypeText(*nombre.Edit1, L"Nueva");
+        ClickWithMouse(*nombre.Button1);
+        return nombre.ModalResult();
+    });
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+        for (int i = 0; i < presets.ComboBox1->ItemCount(); ++i) mostrados.push_back(presets.ComboBox1->Item(i));
+        mostrados.push_back(L"shown: " + presets.ComboBox1->Text());
+        EXPECT_FALSE(presets.NuevoPendiente());
+        EXPECT_EQ(presets.NombrePendiente(), L"Nueva");
+        ClickWithMouse(*presets.BCancelar);
+        return presets.ModalResult();
+    });
+    ClickWithMouse(*ventana->BGuardarConf);
+    ASSERT_EQ(respondedor.vistas.size(), 2u);
+    EXPECT_EQ(respondedor.vistas[0].titulo, L"Guardar la configuración actual");
+    EXPECT_EQ(respondedor.vistas[1].titulo, L"Configuración inicial");
+    EXPECT_EQ(mostrados, (std::vector<std::wstring>{L"alfa", L"Default", L"Mio", L"Nueva", L"Zeta", L"shown: Mio"}));
+    EXPECT_EQ(Archivo(), kArchivo +
+                             "[Nueva]\r\nBarra_delgada=6\r\nBarra_gruesa=5\r\nMargen=30\r\nAltura=60\r\nCod_numerico=1\r\n"
+                             "Font_name=Tahoma\r\nFont_bold=0\r\nFont_italic=0\r\nFont_underline=0\r\nFont_strikeOut=0\r\n"
+                             "Font_size=12\r\nFont_color=0\r\nBarra_negra=8388608\r\nBarra_blanca=13565439\r\n");
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+}
+
+TEST_F(DialogoPresets, ANameWhoseSectionExistsOrACancelledNameAddsNothing) {
+    for (const std::wstring nombre : {L"ZETA", L"preset", L"", L"(cancelado)"}) {
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& dialogoNombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+            TypeText(*dialogoNombre.Edit1, nombre);
+            ClickWithMouse(nombre == L"(cancelado)" ? *dialogoNombre.Button2 : *dialogoNombre.Button1);
+            return dialogoNombre.ModalResult();
+        });
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+            EXPECT_EQ(presets.ComboBox1->ItemCount(), 4) << ToUtf8(nombre);
+            EXPECT_FALSE(presets.BAplicar->Enabled());
+            return mrCancel;
+        });
+        ventana->BGuardarConfClick(nullptr);
+        EXPECT_EQ(Archivo(), kArchivo) << ToUtf8(nombre);
+    }
+    EXPECT_EQ(respondedor.vistas.size(), 8u);  // no message for a dropped name
+}
+
+TEST_F(DialogoPresets, DeletingDefaultIsRefusedBeforeAnyQuestion) {
+    Abrir();
+    Elegir(L"Default");
+    ClickWithMouse(*dialogo->BEliminar);
+    ASSERT_EQ(respondedor.vistas.size(), 1u);
+    EXPECT_EQ(respondedor.vistas[0].titulo, L"Eliminar");
+    EXPECT_EQ(respondedor.vistas[0].texto, L"No se puede eliminar la configuración por defecto.");
+    EXPECT_EQ(Archivo(), kArchivo);
+}
+
+// Answers the confirmation with one of its buttons, and keeps the name it showed.
+void Confirmar(Respondedor& respondedor, bool si, std::wstring& nombre) {
+    respondedor.Luego([si, &nombre](ModalRequest& pedido) {
+        auto& confirmacion = dynamic_cast<TFEliminar&>(*pedido.form);
+        nombre = confirmacion.Label2->Caption();
+        ClickWithMouse(si ? *confirmacion.Button1 : *confirmacion.Button2);
+        return confirmacion.ModalResult();
+    });
+}
+
+TEST_F(DialogoPresets, DeletingTheStartUpPresetLoadsDefaultAndRecordsItAtOnce) {
+    Abrir();
+    std::wstring preguntado;
+    Confirmar(respondedor, true, preguntado);
+    ClickWithMouse(*dialogo->BEliminar);
+    EXPECT_EQ(preguntado, L"Mio");
+    EXPECT_EQ(Elementos(), (std::vector<std::wstring>{L"alfa", L"Default", L"Zeta"}));
+    EXPECT_EQ(dialogo->ComboBox1->Text(), L"Default");
+    EXPECT_FALSE(TIniFile(RutaPresets()).SectionExists(L"Mio"));
+    EXPECT_EQ(NombreEnArchivo(), L"Default");
+    EXPECT_EQ(Delgada(), L"1");
+    EXPECT_EQ(ventana->Edit8->Text(), L"55");
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Default");
+    EXPECT_EQ(dialogo->NombreInicial(), L"Default");
+    // "Cancelar" afterwards cannot leave the file naming the erased preset.
+    ClickWithMouse(*dialogo->BCancelar);
+    EXPECT_EQ(NombreEnArchivo(), L"Default");
+}
+
+TEST_F(DialogoPresets, DeletingAPickedPresetShowsTheStartUpOneAndLeavesNothingPending) {
+    Abrir();
+    Elegir(L"Zeta");
+    std::wstring preguntado;
+    Confirmar(respondedor, true, preguntado);
+    ClickWithMouse(*dialogo->BEliminar);
+    EXPECT_EQ(preguntado, L"Zeta");
+    EXPECT_EQ(Elementos(), (std::vector<std::wstring>{L"alfa", L"Default", L"Mio"}));
+    EXPECT_EQ(dialogo->ComboBox1->Text(), L"Mio");
+    EXPECT_FALSE(dialogo->BAplicar->Enabled());
+    EXPECT_FALSE(TIniFile(RutaPresets()).SectionExists(L"Zeta"));
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+    ventana->Edit5->SetText(L"9");
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(Delgada(), L"9");
+    EXPECT_EQ(NombreEnArchivo(), L"Mio");
+}
+
+TEST_F(DialogoPresets, ANoKeepsThePreset) {
+    Abrir();
+    Elegir(L"Zeta");
+    std::wstring preguntado;
+    Confirmar(respondedor, false, preguntado);
+    ClickWithMouse(*dialogo->BEliminar);
+    EXPECT_EQ(Elementos().size(), 4u);
+    EXPECT_EQ(Archivo(), kArchivo);
+    EXPECT_TRUE(dialogo->BAplicar->Enabled());
+}
+
+TEST_F(DialogoPresets, AStartUpNameThatMatchesNoPresetShowsNothing) {
+    dialogo.reset();
+    Application.ReleaseMainForm();
+    Preparar("[Preset]\r\nName=Borrada\r\n[Default]\r\nBarra_delgada=1\r\n");
+    Abrir();
+    EXPECT_EQ(dialogo->ComboBox1->ItemIndex(), -1);
+    ClickWithMouse(*dialogo->BEliminar);  // the empty name is answered without asking
+    EXPECT_TRUE(respondedor.vistas.empty());
+    EXPECT_EQ(Elementos(), std::vector<std::wstring>{L"Default"});
+    ClickWithMouse(*dialogo->BAceptar);
+    EXPECT_EQ(NombreEnArchivo(), L"");
+}
+
+TEST_F(DialogoPresets, AFileWithoutSectionsOpensWithAnEmptyList) {
+    dialogo.reset();
+    Application.ReleaseMainForm();
+    Preparar("");
+    Abrir();
+    EXPECT_EQ(dialogo->ComboBox1->ItemCount(), 0);
+    EXPECT_TRUE(respondedor.vistas.empty());
+}
+
+TEST_F(DialogoPresets, AFailedWriteIsShownAndTheDialogStaysOpen) {
+    Abrir();
+    Elegir(L"Zeta");
+    // A folder where the file should be: every write is refused.
+    fs::remove(ToUtf8(RutaPresets()));
+    fs::create_directory(ToUtf8(RutaPresets()));
+    ClickWithMouse(*dialogo->BAceptar);
+    ASSERT_EQ(respondedor.vistas.size(), 1u);
+    EXPECT_EQ(respondedor.vistas[0].tipo, ModalRequest::Kind::MessageBox);
+    EXPECT_EQ(respondedor.vistas[0].texto, L"Unable to write to " + RutaPresets() + L".");
+}
+
+}  // namespace
