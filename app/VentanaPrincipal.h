@@ -155,6 +155,10 @@ public:
     void Guardarconfiguracn1Click(TObject* Sender);
     void BGuardarConfClick(TObject* Sender);
 
+    // --- Handlers: customer records ------------------------------------------------
+    void Guardardatos1Click(TObject* Sender);
+    void Cargardatos1Click(TObject* Sender);
+
 private:
     void CrearDiseno();
     void PasosDeInicio();

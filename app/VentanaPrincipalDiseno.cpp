@@ -335,6 +335,8 @@ void TFZorvane::CrearDiseno() {
     AcercadeCdigodeBarrasInterleaved2of51->OnClick = Evento(&TFZorvane::AcercadeCdigodeBarrasInterleaved2of51Click);
     Guardarconfiguracn1->OnClick = Evento(&TFZorvane::Guardarconfiguracn1Click);
     BGuardarConf->OnClick = Evento(&TFZorvane::BGuardarConfClick);
+    Guardardatos1->OnClick = Evento(&TFZorvane::Guardardatos1Click);
+    Cargardatos1->OnClick = Evento(&TFZorvane::Cargardatos1Click);
     CopiarBitmap1->OnClick = Evento(&TFZorvane::Bitmap1Click);
     Confondo1->OnClick = Evento(&TFZorvane::CopiarMetafile1Click);
     Sinfondo1->OnClick = Evento(&TFZorvane::Sinfondo2Click);

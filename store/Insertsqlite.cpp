@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+
+#include "code/Puntero.h"
+#include "code/Utiles.h"
 
 namespace {
 struct TextoDeCodigo {
@@ -48,4 +52,57 @@ std::wstring TextoResultadoSQLite(int codigo) {
     const auto encontrado = std::find_if(std::begin(kTextosResultado), std::end(kTextosResultado),
                                          [codigo](const TextoDeCodigo& fila) { return fila.codigo == codigo; });
     return encontrado != std::end(kTextosResultado) ? encontrado->texto : L"Bien.";
+}
+
+namespace {
+// A file left without its table (an interrupted first creation leaves it empty) would
+// fail every save; it gets the table. A file that cannot be read stays as it is and the
+// save reports why.
+void DarTablaSiFalta(const std::string& archivo) {
+    ConexionSQLite conexion;
+    if (conexion.Abrir(archivo) == SQLITE_OK && FaltaTablaClientes(conexion)) CrearTablaClientes(conexion);
+}
+}  // namespace
+
+TFGuardarSQLite::TFGuardarSQLite(TComponent* owner) : TForm(owner) {
+    CrearDiseno();
+    const std::wstring ruta = RutaBaseClientes();
+    FRutaBD = NombreArchivoSQLite(ruta);
+    if (ExisteArchivo(ruta)) {
+        DarTablaSiFalta(FRutaBD);
+        return;
+    }
+    ConexionSQLite conexion;
+    if (conexion.Abrir(FRutaBD) != SQLITE_OK) throw std::runtime_error(conexion.TextoError());
+    const int codigo = CrearTablaClientes(conexion);
+    if (codigo != SQLITE_OK) throw std::runtime_error(CadenaEstrecha(TextoResultadoSQLite(codigo)));
+}
+
+void TFGuardarSQLite::BAceptarClick(TObject*) {
+    const struct {
+        TEdit* campo;
+        const wchar_t* mensaje;
+    } obligatorios[] = {
+        {Edit1.get(), L"Debe elegir un nombre para este conjunto de datos."},
+        {Edit2.get(), L"El registro debe contener al menos un número de CUIT."},
+    };
+    for (const auto& obligatorio : obligatorios) {
+        if (!obligatorio.campo->Text().empty()) continue;
+        MostrarMensaje(obligatorio.mensaje, L"Guardar datos", nullptr);
+        obligatorio.campo->SetFocus();
+        SetModalResult(mrNone);
+        return;
+    }
+    if (Edit4->Text().empty()) Edit4->SetText(L"0001");
+
+    ConexionSQLite conexion;
+    if (conexion.Abrir(FRutaBD) != SQLITE_OK) throw std::runtime_error(conexion.TextoError());
+    const int codigo = GuardarRegistro(conexion, {CadenaEstrecha(Edit1->Text()), CadenaEstrecha(Edit2->Text()),
+                                                  CadenaEstrecha(Edit3->Text()), CadenaEstrecha(Edit4->Text()),
+                                                  CadenaEstrecha(Edit5->Text()), CadenaEstrecha(Edit6->Text())});
+    if (codigo != SQLITE_OK) {
+        std::wstring texto = TextoResultadoSQLite(codigo);
+        if (codigo == SQLITE_CONSTRAINT) texto += L"\n\nYa existe un registro con el mismo nombre.";
+        MostrarMensaje(texto, L"Insertar registro", nullptr);
+    }
 }

@@ -15,6 +15,7 @@ using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clRed = 0x0000FF;
+constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clPurple = 0x800080;
 constexpr TColor clCream = 0xF0FBFF;

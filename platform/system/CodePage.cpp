@@ -48,10 +48,9 @@ char ToAnsi(wchar_t c) {
 
 }  // namespace
 
-std::wstring AnsiToWide(const std::string& bytes) {
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) text += kToWide[static_cast<unsigned char>(byte)];
+std::wstring AnsiToWide(std::string_view bytes) {
+    std::wstring text(bytes.size(), L'\0');
+    std::ranges::transform(bytes, text.begin(), [](char byte) { return kToWide[static_cast<unsigned char>(byte)]; });
     return text;
 }
 

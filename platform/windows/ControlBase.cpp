@@ -246,6 +246,17 @@ void TWinControl::ChainTabOrder() {
     }
 }
 
+TWinControl* TWinControl::FirstTabStop() const {
+    for (TWinControl* control : tabList_) {
+        if (!control->tabList_.empty()) {
+            if (TWinControl* inner = control->FirstTabStop()) return inner;
+        } else if (control->CanFocus()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 bool TWinControl::CanFocus() const {
     const QWidget* window = Widget()->window();
     return Widget()->isVisibleTo(window) && Widget()->isEnabledTo(window) && Widget()->isEnabled() &&

@@ -144,6 +144,8 @@ public:
     virtual QWidget* Container() const;
     // Lays out aligned and anchored children for the container's current size.
     void Realign();
+    // The first control in tab order, within containers too, that can take the focus.
+    TWinControl* FirstTabStop() const;
 
 protected:
     TWinControl(TComponent* owner, QWidget* widget);
@@ -163,7 +165,7 @@ class TMainMenu;
 class TStatusBar;
 
 enum class TPosition { poDesigned, poOwnerFormCenter, poMainFormCenter, poScreenCenter };
-enum class TBorderStyle { bsSizeable, bsDialog, bsToolWindow };
+enum class TBorderStyle { bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
 class TForm : public TWinControl {
 public:
@@ -227,6 +229,9 @@ private:
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
+    // Shown centred in the panel, behind its controls.
+    std::wstring Caption() const;
+    void SetCaption(const std::wstring& caption);
     void SetBevel(bool raisedInner, bool loweredOuter);
     void SetMinWidth(int width);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
 #include "platform/system/SystemPaths.h"
@@ -122,6 +123,8 @@ int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& capti
     box.exec();
     return IDOK;
 }
+
+void ShowMessage(const std::wstring& text) { MessageBox(nullptr, text, Application.Title(), MB_OK); }
 
 bool TFontDialog::Execute(TForm* owner) {
     if (HasModalResponder()) {

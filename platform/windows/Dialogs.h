@@ -25,6 +25,10 @@ constexpr int kRunTheRealDialog = -1;
 // A system message box owned by the form (null: no owner); returns the button pressed.
 int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& caption, unsigned flags);
 
+// The class library's plain message box: the application's title as caption, an OK
+// button, no icon.
+void ShowMessage(const std::wstring& text);
+
 // What a modal window asks of whoever answers it.
 struct ModalRequest {
     enum class Kind { Form, MessageBox, FontDialog, SaveDialog };

@@ -84,7 +84,8 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SizeWindow(int width, int height) {
     // A dialog border cannot be dragged: the window manager is told the one size it has.
-    if (borderStyle_ == TBorderStyle::bsDialog) Widget()->setFixedSize(width, height);
+    if (borderStyle_ == TBorderStyle::bsDialog || borderStyle_ == TBorderStyle::bsToolWindow)
+        Widget()->setFixedSize(width, height);
     else Widget()->resize(width, height);
 }
 
@@ -92,13 +93,14 @@ void TForm::SetConstraints(int minWidth, int minHeight) { Widget()->setMinimumSi
 
 void TForm::SetBorderStyle(TBorderStyle style) {
     borderStyle_ = style;
-    if (style == TBorderStyle::bsDialog) {
-        Widget()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        SizeWindow(Widget()->width(), Widget()->height());
+    const Qt::WindowFlags closeOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    switch (style) {
+    case TBorderStyle::bsDialog: Widget()->setWindowFlags(Qt::Dialog | closeOnly); break;
+    case TBorderStyle::bsToolWindow:
+    case TBorderStyle::bsSizeToolWin: Widget()->setWindowFlags(Qt::Tool | closeOnly); break;
+    default: return;
     }
-    if (style == TBorderStyle::bsToolWindow) {
-        Widget()->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    }
+    SizeWindow(Widget()->width(), Widget()->height());
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
@@ -158,6 +160,11 @@ void TForm::PlaceForModal() {
 void TForm::FocusFirstControl() {
     QWidget* window = Widget();
     if (window->focusWidget() != nullptr) return;
+    // The class library's tab order first, through the containers.
+    if (TWinControl* first = FirstTabStop()) {
+        first->Widget()->setFocus(Qt::TabFocusReason);
+        return;
+    }
     for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window) && widget->isEnabledTo(window)) {
             widget->setFocus(Qt::TabFocusReason);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
@@ -171,6 +172,26 @@ static void InstallEnterHandler(TWinControl& control, QWidget* widget) {
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QFrame) {
     static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
+}
+
+std::wstring TPanel::Caption() const {
+    const auto* label = Widget()->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    return label != nullptr ? label->text().toStdWString() : std::wstring();
+}
+
+void TPanel::SetCaption(const std::wstring& caption) {
+    auto* label = Widget()->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
+    if (label == nullptr) {
+        label = new QLabel(Widget());
+        label->setObjectName(QStringLiteral("caption"));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        auto* layout = new QVBoxLayout(Widget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(label);
+        label->lower();
+    }
+    label->setText(QString::fromStdWString(caption));
 }
 
 void TPanel::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/StringGrid.h"
 
 namespace {
 // A key event that does not come from the window system is offered to the shortcuts
@@ -28,6 +31,20 @@ QWidget* KeyboardTarget(QWidget* window) {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
     return window->focusWidget() != nullptr ? window->focusWidget() : window;
 }
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QPointF CellCentre(TStringGrid& grid, int col, int row) {
+    int x = 0, y = 0, width = 0, height = 0;
+    grid.CellArea(col, row, x, y, width, height);
+    return {x + width / 2.0, y + height / 2.0};
+}
+
+QWidget* GridArea(TStringGrid& grid) { return static_cast<QTableView*>(grid.Widget())->viewport(); }
 }  // namespace
 
 void PressKey(TForm& form, Key key) {
@@ -73,11 +90,8 @@ void ClickWithMouse(TControl& control) {
         return;
     }
     const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
+    SendMouse(widget, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }
 
 void MovePointerOver(TControl& control) {
@@ -90,3 +104,27 @@ void MovePointerOver(TControl& control) {
 void AfterLoopStarts(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
 void ProcessPendingEvents() { QApplication::processEvents(); }
+
+void ClickGridCell(TStringGrid& grid, int col, int row) {
+    const QPointF at = CellCentre(grid, col, row);
+    SendMouse(GridArea(grid), QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(GridArea(grid), QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void DoubleClickGridCell(TStringGrid& grid, int col, int row) {
+    ClickGridCell(grid, col, row);
+    const QPointF at = CellCentre(grid, col, row);
+    SendMouse(GridArea(grid), QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    SendMouse(GridArea(grid), QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void DragColumnEdge(TStringGrid& grid, int col, int pixels) {
+    grid.SyncView();
+    QHeaderView* header = static_cast<QTableView*>(grid.Widget())->horizontalHeader();
+    const QPointF from(header->sectionViewportPosition(col) + header->sectionSize(col) - 1, header->height() / 2.0);
+    const QPointF to = from + QPointF(pixels, 0);
+    QWidget* area = header->viewport();
+    SendMouse(area, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(area, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}

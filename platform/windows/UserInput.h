@@ -8,6 +8,7 @@ class TWinControl;
 class TComboBox;
 class TControl;
 class TForm;
+class TStringGrid;
 
 // Keys a person presses besides the characters typed.
 enum class Key { Enter, Space, Down, Escape, Home };
@@ -30,6 +31,11 @@ void ChooseItem(TComboBox& box, int index);
 void ClickWithMouse(TControl& control);
 // The pointer comes to rest over the control.
 void MovePointerOver(TControl& control);
+// A left click, and a double click, on a cell of the grid (rows from 1, below the header).
+void ClickGridCell(TStringGrid& grid, int col, int row);
+void DoubleClickGridCell(TStringGrid& grid, int col, int row);
+// Drags the line at the right of the column's header by the given pixels.
+void DragColumnEdge(TStringGrid& grid, int col, int pixels);
 // Runs the action once the message loop has started.
 void AfterLoopStarts(std::function<void()> action);
 // Lets the toolkit deliver what is pending (paints, deferred events).
