@@ -205,3 +205,16 @@ TEST_F(GuardarSQLite, SavesTheFieldsAsTheyStandAndReplacesARecordOfTheSameName) 
               "2020|30-50001091-2|001.  Facturas A|0001|12345678901234|31/12/2020\n"
               "4EFAF1657A|27-2|001.  Facturas A|00001|12345678901234|31/12/2020\n");
 }
+
+TEST(GuardarSQLiteTeclado, EnterInTheNameFieldActsAsAceptar) {
+    base_prueba::ArchivoClientes archivo;
+    TFGuardarSQLite dialogo(nullptr);
+    dialogo.Edit2->SetText(L"20-1");
+    dialogo.Show();
+    ProcessPendingEvents();  // the window becomes the active one
+    dialogo.Edit1->SetFocus();
+    TypeText(*dialogo.Edit1, L"Ana");
+    PressKey(dialogo, Key::Enter);
+    EXPECT_EQ(dialogo.ModalResult(), mrOk);
+    EXPECT_EQ(archivo.Sqlite("SELECT NOMBRE, CUIT, POS FROM CLIENTES;"), "Ana|20-1|0001\n");
+}
