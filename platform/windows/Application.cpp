@@ -54,11 +54,28 @@ void RegisterDesignFonts() {
     }
 }
 
+// Menus name a shortcut's modifier keys "Ctrl", "Alt" and "Shift" in every language, as
+// the class library does; the toolkit's Spanish catalogue would spell out "Control".
+class ShortcutKeyNames : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QShortcut") != 0) return {};
+        for (const char* name : {"Ctrl", "Alt", "Shift"}) {
+            if (qstrcmp(source, name) == 0) return QString::fromLatin1(name);
+        }
+        return {};
+    }
+};
+
 // The toolkit's own dialogs and standard buttons speak the program's language, whatever
 // the user's locale; the C library's texts (system errors) still follow that locale.
 void LoadToolkitTranslations(QApplication& toolkit) {
     auto* translator = new QTranslator(&toolkit);
-    if (translator->load(QString::fromStdWString(ToolkitTranslationFile()))) QApplication::installTranslator(translator);
+    if (!translator->load(QString::fromStdWString(ToolkitTranslationFile()))) return;
+    QApplication::installTranslator(translator);
+    QApplication::installTranslator(new ShortcutKeyNames(&toolkit));  // asked first
 }
 
 int defaultArgc = 1;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -123,6 +124,16 @@ TEST_F(VentanaPrincipal, MenuSeparatorsArePlainLines) {
             EXPECT_EQ(item.Action()->text(), QString());
         }
     }
+}
+
+TEST_F(VentanaPrincipal, MenusShowShortcutsWithTheClassLibrarysKeyNames) {
+    // What the menu draws beside the caption.
+    const auto mostrado = [](const TMenuItem* item) {
+        return item->Action()->shortcut().toString(QKeySequence::NativeText).toStdWString();
+    };
+    EXPECT_EQ(mostrado(ventana->Generarimagen1), L"Ctrl+G");
+    EXPECT_EQ(mostrado(ventana->CopiarMetafile2), L"Ctrl+Alt+M");
+    EXPECT_EQ(mostrado(ventana->ContenidodelaAyuda1), L"F1");
 }
 
 TEST_F(VentanaPrincipal, TheVoucherListOpensBelowWithEightRowsAndAScrollBar) {
