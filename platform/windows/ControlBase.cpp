@@ -83,15 +83,17 @@ int TControl::Width() const { return Widget()->width(); }
 int TControl::Height() const { return Widget()->height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    if (auto* form = dynamic_cast<TForm*>(this)) {
+    auto* form = dynamic_cast<TForm*>(this);
+    if (Widget()->isWindow()) {
         // A window's place is that of its frame, as the class library gives it.
-        form->SizeWindow(std::max(width, 0), std::max(height, 0));
+        if (form != nullptr) form->SizeWindow(std::max(width, 0), std::max(height, 0));
+        else Widget()->resize(std::max(width, 0), std::max(height, 0));
         Widget()->move(left, top);
-        form->LayoutClient();
     } else {
         Widget()->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
-        if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
     }
+    if (form != nullptr) form->LayoutClient();
+    else if (auto* self = dynamic_cast<TWinControl*>(this)) self->Realign();
 }
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 void TControl::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
