@@ -2,8 +2,8 @@
 // floor (the least work that makes the three products), the core's rendering alone, one
 // whole "Generar imagen" through the main window (checks, code, patterns, bitmap, metafile,
 // preview, PNG bytes) and libzint making the same Interleaved 2 of 5 symbol as a bitmap and
-// a PNG file. Each runs several times; after the table come the medians of the ratios of
-// the runs taken in the same order.
+// a PNG file. Each runs several times, the cases' repetitions interleaved; after the table
+// come the medians of the ratios of the runs taken in the same order.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <zint.h>
@@ -60,7 +60,30 @@ void PrepararVentana(TFZorvane& ventana, const Tamano& tamano) {
     ventana.FAltura = tamano.h;
 }
 
-constexpr int kRepeticiones = 9;
+constexpr int kRepeticiones = 15;
+
+// Freed memory stays with the process while a case of the symbol runs: otherwise each round
+// of a case whose pictures die with the round hands megabytes back to the kernel and faults
+// them in again, and on a virtual machine that costs more than the drawing itself. All four
+// cases alike; the other benchmarks of the program run with the allocator's defaults.
+class MemoriaRetenida {
+public:
+    MemoriaRetenida() {
+        mallopt(M_MMAP_THRESHOLD, kRetener);
+        mallopt(M_TRIM_THRESHOLD, kRetener);
+    }
+    ~MemoriaRetenida() {
+        mallopt(M_MMAP_THRESHOLD, kPorDefecto);
+        mallopt(M_TRIM_THRESHOLD, kPorDefecto);
+        malloc_trim(0);
+    }
+    MemoriaRetenida(const MemoriaRetenida&) = delete;
+    MemoriaRetenida& operator=(const MemoriaRetenida&) = delete;
+
+private:
+    static constexpr int kRetener = 256 << 20;
+    static constexpr int kPorDefecto = 128 << 10;
+};
 
 // What the window's adapter hands the renderer for the example code.
 PedidoDeSimbolo PedidoDeEjemplo(const Tamano& tamano) {
@@ -77,6 +100,7 @@ PedidoDeSimbolo PedidoDeEjemplo(const Tamano& tamano) {
 }
 
 void Piso(benchmark::State& state, Tamano tamano) {
+    const MemoriaRetenida memoria;
     // The same image size as the program's, the line's rows included.
     const PedidoDeSimbolo pedido = PedidoDeEjemplo(tamano);
     const SimboloDibujado simbolo = RenderizarSimbolo(pedido);
@@ -94,6 +118,7 @@ void Piso(benchmark::State& state, Tamano tamano) {
 }
 
 void Nucleo(benchmark::State& state, Tamano tamano) {
+    const MemoriaRetenida memoria;
     const PedidoDeSimbolo pedido = PedidoDeEjemplo(tamano);
     std::size_t bytes = 0;
     double pixeles = 0;
@@ -109,6 +134,7 @@ void Nucleo(benchmark::State& state, Tamano tamano) {
 }
 
 void Zorvane(benchmark::State& state, Tamano tamano) {
+    const MemoriaRetenida memoria;
     TFZorvane& ventana = *FZorvane;
     PrepararVentana(ventana, tamano);
     std::size_t bytes = 0;
@@ -126,6 +152,7 @@ void Zorvane(benchmark::State& state, Tamano tamano) {
 }
 
 void Zint(benchmark::State& state, Tamano tamano) {
+    const MemoriaRetenida memoria;
     const std::string archivo = (gCarpetaZint / (std::string("zint-") + tamano.nombre + ".png")).string();
     double pixeles = 0;
     for (auto _ : state) {
@@ -192,12 +219,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The repetitions of the cases run interleaved, so that the runs whose ratios are taken
+    // lie close together in time even on a busy machine.
+    setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
     benchmark::Initialize(&argc, argv);
-    // Freed memory stays with the process: otherwise each round of a case whose pictures
-    // die with the round hands megabytes back to the kernel and faults them in again, and
-    // on a virtual machine that costs more than the drawing itself. All cases alike.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The main window applies its start-up preset, which writes into the data folder: keep
     // that away from the user's own.

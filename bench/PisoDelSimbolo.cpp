@@ -45,13 +45,13 @@ std::vector<std::uint8_t> Png(const PisoDelSimbolo& p, const std::vector<std::ui
         std::uint8_t* salida = filas.data() + paso * y;
         const std::uint32_t* fila = pixeles.data() + std::size_t(y) * p.ancho;
         *salida++ = 1;
-        std::uint8_t anterior[3] = {0, 0, 0};
+        std::uint32_t izquierda = 0;
         for (int x = 0; x < p.ancho; ++x) {
-            const std::uint8_t rgb[3] = {std::uint8_t(fila[x] >> 16), std::uint8_t(fila[x] >> 8), std::uint8_t(fila[x])};
-            for (int c = 0; c < 3; ++c) {
-                *salida++ = std::uint8_t(rgb[c] - anterior[c]);
-                anterior[c] = rgb[c];
-            }
+            salida[0] = std::uint8_t((fila[x] >> 16) - (izquierda >> 16));
+            salida[1] = std::uint8_t((fila[x] >> 8) - (izquierda >> 8));
+            salida[2] = std::uint8_t(fila[x] - izquierda);
+            salida += 3;
+            izquierda = fila[x];
         }
     }
     // The zlib stream: header, stored blocks, Adler checksum.

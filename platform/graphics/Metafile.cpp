@@ -180,6 +180,16 @@ struct TMetafileCanvas::Recorder {
         return Record(bytes, type);
     }
 
+    // Whole records given as their 32-bit words, sizes included.
+    template <std::size_t N>
+    void AddWords(const std::uint32_t (&words)[N], std::uint32_t recordCount) {
+        std::uint8_t little[N * 4];
+        for (std::size_t i = 0; i < N; ++i)
+            for (std::size_t b = 0; b < 4; ++b) little[i * 4 + b] = static_cast<std::uint8_t>(words[i] >> (8 * b));
+        bytes.insert(bytes.end(), little, little + sizeof little);
+        records += recordCount;
+    }
+
     void SelectAndDelete(std::uint32_t stockObject) {
         Add(EMR_SELECTOBJECT).U32(stockObject);
         Add(EMR_DELETEOBJECT).U32(kObjectSlot);
@@ -255,20 +265,17 @@ TMetafileCanvas::~TMetafileCanvas() {
 void TMetafileCanvas::FillRect(const TRect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     Recorder& r = *recorder_;
-    r.Add(EMR_CREATEBRUSHINDIRECT).U32(kObjectSlot).U32(kSolidBrush).U32(ColorRef(Brush.Color)).U32(0);
-    r.Add(EMR_SELECTOBJECT).U32(kObjectSlot);
-    r.Add(EMR_POLYGON)
-        .Rect(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1)
-        .U32(4)
-        .I32(rect.Left)
-        .I32(rect.Top)
-        .I32(rect.Right)
-        .I32(rect.Top)
-        .I32(rect.Right)
-        .I32(rect.Bottom)
-        .I32(rect.Left)
-        .I32(rect.Bottom);
-    r.SelectAndDelete(kWhiteBrush);
+    const auto u = [](int value) { return static_cast<std::uint32_t>(value); };
+    // A symbol records over two hundred of these groups: each goes in as one block of words.
+    const std::uint32_t words[] = {
+        EMR_CREATEBRUSHINDIRECT, 24, kObjectSlot, kSolidBrush, ColorRef(Brush.Color), 0,
+        EMR_SELECTOBJECT, 12, kObjectSlot,
+        EMR_POLYGON, 60, u(rect.Left), u(rect.Top), u(rect.Right - 1), u(rect.Bottom - 1), 4,
+        u(rect.Left), u(rect.Top), u(rect.Right), u(rect.Top), u(rect.Right), u(rect.Bottom), u(rect.Left), u(rect.Bottom),
+        EMR_SELECTOBJECT, 12, kWhiteBrush,
+        EMR_DELETEOBJECT, 12, kObjectSlot,
+    };
+    r.AddWords(words, 5);
     r.bounds.Add(rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1);
 }
 
