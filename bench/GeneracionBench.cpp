@@ -75,7 +75,6 @@ public:
     ~MemoriaRetenida() {
         mallopt(M_MMAP_THRESHOLD, kPorDefecto);
         mallopt(M_TRIM_THRESHOLD, kPorDefecto);
-        malloc_trim(0);
     }
     MemoriaRetenida(const MemoriaRetenida&) = delete;
     MemoriaRetenida& operator=(const MemoriaRetenida&) = delete;
