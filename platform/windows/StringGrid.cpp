@@ -103,6 +103,8 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner, new QTableView)
         Dispatch([this] {
             if (OnDblClick) OnDblClick(this);
         });
+        // A handler that set a modal result ends the modal run, as a button's does.
+        if (TForm* form = ParentForm()) form->CheckModalEnd();
     }));
     SetOptions(options_);
     SyncView();

@@ -249,3 +249,17 @@ TEST_F(LeerSQLite, AListingOfFewerRecordsShrinksTheGridToThem) {
     EXPECT_EQ(Nombres(dialogo), (std::vector<std::wstring>{L"n0x", L"n1x", L"n2x"}));
     EXPECT_EQ(TFLeerSQLite::AgregarFila(nullptr, 0, nullptr, nullptr), -1);
 }
+
+TEST(LeerSQLiteModal, ADoubleClickEndsTheRealModalRun) {
+    // No responder: the dialog's own modal loop, as a person has it.
+    base_prueba::ArchivoClientes archivo;
+    archivo.Sqlite(std::string(kCrearTablaClientes) + "INSERT INTO CLIENTES VALUES ('Ana', '1', '', '', '', ''), "
+                                                      "('Juan', '2', '', '', '', '');");
+    TFLeerSQLite dialogo(nullptr);
+    AfterLoopStarts([&] {
+        DoubleClickGridCell(*dialogo.StringGrid1, 0, 2);
+        if (dialogo.ModalResult() == mrNone) dialogo.Close();  // so that a failing run still ends
+    });
+    EXPECT_EQ(dialogo.ShowModal(), mrOk);
+    EXPECT_EQ(dialogo.StringGrid1->Cells(0, dialogo.StringGrid1->Row()), L"Juan");
+}
