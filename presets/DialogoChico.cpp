@@ -2,9 +2,7 @@
 
 #include "platform/windows/Layout.h"
 
-void DisenarDialogoChico(TForm& form, const std::wstring& titulo, std::unique_ptr<TImage>& imagen,
-                         std::unique_ptr<TButton>& primero, const std::wstring& textoPrimero,
-                         std::unique_ptr<TButton>& segundo, const std::wstring& textoSegundo) {
+void DisenarDialogoChico(TForm& form, const std::wstring& titulo, std::unique_ptr<TImage>& imagen) {
     form.SetCaption(titulo);
     form.SetBorderStyle(TBorderStyle::bsToolWindow);
     form.SetPosition(TPosition::poDesigned);
@@ -19,10 +17,10 @@ void DisenarDialogoChico(TForm& form, const std::wstring& titulo, std::unique_pt
     imagen->SetParent(&form);
     imagen->LoadPicture(L"opciones_guardadas");
     imagen->SetBounds(8, 8, 73, 84);
+}
 
-    primero = MakeControl<TButton>(&form, &form, 150, 96, 75, 25);
-    primero->SetCaption(textoPrimero);
-    primero->SetDefault(true);
-    segundo = MakeControl<TButton>(&form, &form, 232, 96, 75, 25);
-    segundo->SetCaption(textoSegundo);
+std::unique_ptr<TButton> BotonDialogoChico(TForm& form, int left, const std::wstring& texto) {
+    auto boton = MakeControl<TButton>(&form, &form, left, 96, 75, 25);
+    boton->SetCaption(texto);
+    return boton;
 }

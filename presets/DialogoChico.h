@@ -7,6 +7,7 @@
 
 #include "platform/windows/Controls.h"
 
-void DisenarDialogoChico(TForm& form, const std::wstring& titulo, std::unique_ptr<TImage>& imagen,
-                         std::unique_ptr<TButton>& primero, const std::wstring& textoPrimero,
-                         std::unique_ptr<TButton>& segundo, const std::wstring& textoSegundo);
+void DisenarDialogoChico(TForm& form, const std::wstring& titulo, std::unique_ptr<TImage>& imagen);
+// One of the two buttons, at 150 or 232 on the bottom row. Made after the controls that
+// come before it in the tab order, so the toolkit's focus chain follows the same order.
+std::unique_ptr<TButton> BotonDialogoChico(TForm& form, int left, const std::wstring& texto);

@@ -4,7 +4,7 @@
 #include "presets/Ueliminaropcion.h"
 
 void TFEliminar::CrearDiseno() {
-    DisenarDialogoChico(*this, L"Eliminar opción", Image1, Button1, L"Sí", Button2, L"No");
+    DisenarDialogoChico(*this, L"Eliminar opción", Image1);
     // The sentence, the name in bold on a line of its own, the question.
     Label1 = MakeLabel(this, this, 103, 8, L"Esta acción eliminará la opción ");
     Label1->SetFont(MakeFont(L"Tahoma", -12));
@@ -15,8 +15,11 @@ void TFEliminar::CrearDiseno() {
 
     // The class library applies a button's modal result before its handler, which
     // replaces it with the answer.
+    Button1 = BotonDialogoChico(*this, 150, L"Sí");
+    Button1->SetDefault(true);
     Button1->SetModalResult(mrOk);
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+    Button2 = BotonDialogoChico(*this, 232, L"No");
     Button2->SetModalResult(mrCancel);
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 

@@ -203,3 +203,46 @@ TEST(DialogoEliminar, AnEmptyNameIsAnsweredTwoWithoutAsking) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter in the name field accepts as "Aceptar" does; Escape presses nothing.
+TEST(DialogoNombre, EnterAcceptsAndEscapePressesNothing) {
+    Respondedor respondedor;
+    TFNombreConfig dialogo(nullptr);
+    bool enfocado = false;
+    int trasEscape = -1;
+    respondedor.Luego([&](ModalRequest&) {
+        ProcessPendingEvents();
+        enfocado = dialogo.ActiveControl() == dialogo.Edit1.get();
+        TypeText(*dialogo.Edit1, L"Nueva");
+        PressKey(dialogo, Key::Escape);
+        trasEscape = dialogo.ModalResult();
+        PressKey(dialogo, Key::Enter);
+        return dialogo.ModalResult();
+    });
+    EXPECT_EQ(dialogo.ShowModal(), mrOk);
+    EXPECT_TRUE(enfocado);
+    EXPECT_EQ(trasEscape, mrNone);
+    EXPECT_EQ(dialogo.FNombreElegido, L"Nueva");
+}
+
+TEST(DialogoEliminar, EnterAnswersSixAndEscapePressesNothing) {
+    Respondedor respondedor;
+    TFEliminar dialogo(nullptr, L"Mio");
+    bool enfocado = false;
+    int trasEscape = -1;
+    respondedor.Luego([&](ModalRequest&) {
+        ProcessPendingEvents();
+        enfocado = dialogo.ActiveControl() == dialogo.Button1.get();
+        PressKey(dialogo, Key::Escape);
+        trasEscape = dialogo.ModalResult();
+        PressKey(dialogo, Key::Enter);
+        return dialogo.ModalResult();
+    });
+    EXPECT_EQ(dialogo.ShowModal(), mrYes);
+    EXPECT_TRUE(enfocado);
+    EXPECT_EQ(trasEscape, mrNone);
+}
+
+}  // namespace
