@@ -270,6 +270,8 @@ public:
 
 protected:
     void ApplyColor() override;
+    // An auto-sized label takes the size its caption needs in the new font.
+    void ApplyFont() override;
 
 private:
     bool autoSize_ = true;

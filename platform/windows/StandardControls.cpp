@@ -259,6 +259,11 @@ void TLabel::SetRightEdge(int x, int top) {
     SetBounds(x - Widget()->width(), top, Widget()->width(), Widget()->height());
 }
 
+void TLabel::ApplyFont() {
+    TControl::ApplyFont();
+    if (autoSize_) Widget()->adjustSize();
+}
+
 void TLabel::ApplyColor() {
     if (Color() != clBtnFace) FillBackground(Widget(), QPalette::Window, Color());
 }

@@ -105,6 +105,11 @@ TEST_F(DialogoPresets, StandsAsDesigned) {
     EXPECT_EQ(dialogo->Label2->Font().Name, L"Arial");
     EXPECT_EQ(dialogo->Label2->Font().Height, -13);
     EXPECT_EQ(dialogo->Label2->Font().Style, fsBold);
+    // The heading takes the width its bold font needs, not that of the form's font.
+    TLabel enLaFuenteDelDialogo(nullptr);
+    enLaFuenteDelDialogo.SetFont(dialogo->Font());
+    enLaFuenteDelDialogo.SetCaption(dialogo->Label2->Caption());
+    EXPECT_GT(dialogo->Label2->Width(), enLaFuenteDelDialogo.Width());
     EXPECT_EQ(dialogo->Label1->Caption(), L"Inicial:");
     EXPECT_EQ(dialogo->Label3->Caption(), L"(Configuración con la que se iniciará el programa)");
     EXPECT_EQ(dialogo->BEliminar->Hint(), L"Eliminar esta configuración");
