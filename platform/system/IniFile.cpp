@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/system/Exceptions.h"
+#include "platform/system/FileDescriptor.h"
 #include "platform/system/IniText.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/Text.h"
@@ -19,7 +20,8 @@ namespace {
 // standing at the name cannot block or flood the program.
 bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
     bytes.clear();
-    const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const FileDescriptor file(open(ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = file.Get();
     if (fd < 0) return errno == ENOENT;
     struct stat info{};
     bool read_ok = fstat(fd, &info) == 0;
@@ -35,9 +37,6 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
         if (got <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    const int error = errno;
-    close(fd);
-    errno = error;
     return read_ok;
 }
 

@@ -12,32 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/FileDescriptor.h"
 #include "platform/system/Text.h"
 
 namespace {
 
 constexpr int kMaxLinksFollowed = 40;  // the kernel's own limit
-
-// Closes the descriptor it holds when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now and reports the close's own error, which may be a delayed write error.
-    int Close() {
-        const int result = close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -64,10 +44,8 @@ int FollowLinks(std::string& path) {
 // Whether the caller may write the existing file, asked of the system by opening it
 // for writing (which changes nothing), so every rule of the file system has its say.
 int MayWrite(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    close(fd);
-    return 0;
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return file.Get() < 0 ? errno : 0;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -158,7 +136,7 @@ int KeepModeAndOwner(int fd, const struct stat& old) {
 }
 
 void FlushFolder(const std::string& folder) {
-    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) fsync(directory.Get());
 }
 
@@ -186,7 +164,7 @@ int ReplaceFile(const std::wstring& path, std::string_view bytes) {
         fd = CreateNamed(folder, named);
         if (fd < 0) return errno;
     }
-    Descriptor file(fd);
+    FileDescriptor file(fd);
 
     int error = exists ? KeepModeAndOwner(file.Get(), old) : 0;
     if (error == 0) error = WriteAll(file.Get(), bytes);
