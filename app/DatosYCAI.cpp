@@ -21,7 +21,9 @@ void TFZorvane::ComboBox1DrawItem(TWinControl*, int Index, const TRect& Rect, TO
 
 void CrearEditCAI(TFZorvane* ventana) {
     const std::wstring texto = ventana->FEditCAI ? ventana->FEditCAI->Text() : std::wstring();
-    auto campo = std::make_unique<TEdit>(ventana);
+    // The new field takes the old one's place on screen as it is made: no new widget has to
+    // appear where the pointer may rest.
+    auto campo = ventana->FEditCAI ? std::make_unique<TEdit>(ventana, *ventana->FEditCAI) : std::make_unique<TEdit>(ventana);
     campo->SetFont(ventana->EPtoVenta->Font());
     campo->SetAlignment(TAlignment::taRightJustify);
     campo->SetHint(L"Código de Autorización de Impresión: 14 dígitos numéricos");

@@ -22,6 +22,7 @@
 #include "code/CodigoNumerico.h"
 #include "code/RenderizadorSimbolo.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/UserInput.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ void Zorvane(benchmark::State& state, Tamano tamano) {
     const MemoriaRetenida memoria;
     TFZorvane& ventana = *FZorvane;
     PrepararVentana(ventana, tamano);
+    // As after a click on the button: the window active and the pointer resting on it, which
+    // is when the toolkit asks the window system where the pointer is as widgets appear.
+    if (!BringSystemPointerTo(*ventana.BtnVistaPrevia)) {
+        state.SkipWithError("the pointer did not reach the window");
+        return;
+    }
     std::size_t bytes = 0;
     for (auto _ : state) {
         if (!ventana.BtnVistaPreviaClick(ventana.BtnVistaPrevia.get())) {

@@ -35,7 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Enter && watched->isWidgetType()) {
             const TControl* control = NearestControl(static_cast<QWidget*>(watched));
-            if (control != nullptr) ShowApplicationHint(control->ParentForm(), HintUnder(control));
+            if (control != nullptr) ShowHintUnder(*control);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -88,6 +88,8 @@ void ShowApplicationHint(TForm* form, const std::wstring& hint) {
     ApplicationHint() = hint;
     if (form != nullptr && form->HintBar() != nullptr && form->HintBar()->AutoHint()) form->HintBar()->SetSimpleText(hint);
 }
+
+void ShowHintUnder(const TControl& control) { ShowApplicationHint(control.ParentForm(), HintUnder(&control)); }
 
 TApplication::TApplication() = default;
 

@@ -1,4 +1,6 @@
 #include <QEvent>
+#include <QFont>
+#include <QPalette>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -64,12 +66,45 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent_ == parent) return;
     if (parent_ != nullptr) parent_->RemoveChild(this);
     parent_ = parent;
+    QWidget* container = parent != nullptr ? parent->Container() : nullptr;
     const bool wasHidden = Widget()->isHidden();
-    Widget()->setParent(parent != nullptr ? parent->Container() : nullptr);
+    // A widget taken over from a replaced control already stands there, shown: the toolkit
+    // would hide it to re-parent it.
+    const bool inPlace = container != nullptr && Widget()->parentWidget() == container && !wasHidden;
+    if (!inPlace) Widget()->setParent(container);
     if (parent != nullptr) {
         parent->AddChild(this);
         if (!wasHidden || dynamic_cast<TForm*>(this) == nullptr) Widget()->show();
     }
+    // The pointer already rests on it: the status bar gets this control's hint, as when a
+    // new widget appears under the pointer.
+    if (inPlace && Widget()->underMouse()) ShowHintUnder(*this);
+}
+
+void TControl::TakeWidgetOf(TControl& replaced) {
+    QWidget* shown = replaced.Widget();
+    QWidget* fresh = Widget();
+    {
+        // Focus leaves as it would from a deleted widget: to no control.
+        const ControlTeardown teardown;
+        if (shown->window()->focusWidget() == shown) shown->clearFocus();
+    }
+    std::swap(p_->widget, replaced.p_->widget);
+    RegisterControl(shown, this);
+    RegisterControl(fresh, &replaced);
+    // Beside the shown one, so that the parent's tab chain stays within one window.
+    fresh->setParent(shown->parentWidget());
+
+    shown->setToolTip(QString());
+    shown->setFont(QFont());
+    shown->setPalette(QPalette());
+    shown->setAutoFillBackground(false);
+    // The new widget holds what its class starts with (an edit's text cursor, say).
+    if (fresh->testAttribute(Qt::WA_SetCursor)) shown->setCursor(fresh->cursor());
+    else shown->unsetCursor();
+    shown->setContextMenuPolicy(Qt::DefaultContextMenu);
+    QObject::disconnect(shown, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    shown->setEnabled(true);
 }
 
 void TControl::AttachTo(TWinControl* parent) {

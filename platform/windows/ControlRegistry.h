@@ -13,3 +13,6 @@ class TForm;
 // The application's hint changed to this text (the pointer is over a control or menu item
 // of the form): a status bar with AutoHint shows it. Equal hints change nothing.
 void ShowApplicationHint(TForm* form, const std::wstring& hint);
+// The pointer is over the control: the hint of the control, or of its nearest parent
+// that has one, becomes the application's hint.
+void ShowHintUnder(const TControl& control);

@@ -110,6 +110,12 @@ protected:
     void FireClick();
     // Becomes the parent's child control where the toolkit has already placed the widget.
     void AttachTo(TWinControl* parent);
+    // Takes over the widget that shows `replaced`, in its place and shown, with what the
+    // control set on it undone (focus, hint, font, colours, cursor, menu, enabled); `replaced`
+    // is left this control's own new widget, unshown beside it, until it is deleted. Showing a
+    // new widget where the pointer rests makes the toolkit ask the window system where the
+    // pointer is, a round trip to an X server; a widget already shown needs none.
+    void TakeWidgetOf(TControl& replaced);
 
 private:
     friend class TWinControl;
@@ -280,6 +286,9 @@ private:
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* owner);
+    // A new edit in the place of `replaced`, which is to be deleted: it starts empty and
+    // with no settings, as any new edit, but takes over the widget already on screen.
+    TEdit(TComponent* owner, TEdit& replaced);
     std::wstring Text() const;
     void SetText(const std::wstring& text);
     void SetMaxLength(int length);
@@ -297,6 +306,7 @@ protected:
     void ApplyColor() override;
 
 private:
+    void ResetTakenWidget();
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool numbersOnly_ = false;
 };

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "platform/windows/Application.h"
+#include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
@@ -160,10 +161,13 @@ private:
 };
 }  // namespace
 
-static void InstallEnterHandler(TWinControl& control, QWidget* widget) {
-    widget->installEventFilter(new FocusFilter(widget, [&control] {
-        Dispatch([&control] {
-            if (control.OnEnter) control.OnEnter(&control);
+// The control is the one behind the widget when the focus comes: a widget may pass from a
+// replaced control to its replacement.
+static void InstallEnterHandler(QWidget* widget) {
+    widget->installEventFilter(new FocusFilter(widget, [widget] {
+        Dispatch([widget] {
+            auto* control = dynamic_cast<TWinControl*>(ControlOf(widget));
+            if (control != nullptr && control->OnEnter) control->OnEnter(control);
         });
     }));
 }
@@ -278,12 +282,36 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
     auto* edit = static_cast<QLineEdit*>(Widget());
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(new TypingRules(edit));
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
-        Dispatch([this] {
-            if (OnChange) OnChange(this);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+        Dispatch([edit] {
+            auto* control = static_cast<TEdit*>(ControlOf(edit));
+            if (control != nullptr && control->OnChange) control->OnChange(control);
         });
     });
-    InstallEnterHandler(*this, edit);
+    InstallEnterHandler(edit);
+}
+
+TEdit::TEdit(TComponent* owner, TEdit& replaced) : TEdit(owner) {
+    TakeWidgetOf(replaced);
+    ResetTakenWidget();
+}
+
+// The taken widget as a new edit's: no text, no undo history, no typing rules, the
+// toolkit's default alignment, editable.
+void TEdit::ResetTakenWidget() {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    {
+        const QSignalBlocker quiet(edit);
+        RulesOf(*this).fromCode = true;
+        edit->setText(QString());
+    }
+    const QValidator* previousRules = edit->validator();
+    edit->setValidator(new TypingRules(edit));
+    delete previousRules;
+    edit->setModified(false);
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setReadOnly(false);
+    edit->setPlaceholderText(QString());
 }
 
 std::wstring TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdWString(); }

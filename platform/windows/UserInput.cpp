@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTableView>
 #include <QEnterEvent>
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
@@ -55,6 +58,7 @@ void PressKey(TForm& form, Key key) {
     case Key::Down: SendKey(target, Qt::Key_Down, QString()); break;
     case Key::Escape: SendKey(target, Qt::Key_Escape, QStringLiteral("\x1b")); break;
     case Key::Home: SendKey(target, Qt::Key_Home, QString()); break;
+    case Key::Tab: SendKey(target, Qt::Key_Tab, QStringLiteral("\t")); break;
     }
 }
 
@@ -99,6 +103,28 @@ void MovePointerOver(TControl& control) {
     const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
     QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
     QCoreApplication::sendEvent(widget, &enter);
+}
+
+bool BringSystemPointerTo(TControl& control) {
+    QWidget* widget = control.Widget();
+    QWidget* window = widget->window();
+    window->activateWindow();
+    const QPoint global = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
+    QCursor::setPos(global);
+    // What the window system reports of that move reaches the window as these events; sent
+    // here too, for window systems that have no pointer of their own to move.
+    if (QWindow* handle = window->windowHandle()) {
+        const QPointF local = handle->mapFromGlobal(global);
+        QEnterEvent entered(local, local, global);
+        QCoreApplication::sendEvent(handle, &entered);
+        QMouseEvent moved(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &moved);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!(widget->underMouse() && widget->isActiveWindow()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return widget->underMouse() && widget->isActiveWindow();
 }
 
 void AfterLoopStarts(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }

@@ -11,7 +11,7 @@ class TForm;
 class TStringGrid;
 
 // Keys a person presses besides the characters typed.
-enum class Key { Enter, Space, Down, Escape, Home };
+enum class Key { Enter, Space, Down, Escape, Home, Tab };
 
 // Types the characters into the control, one key press each.
 void TypeText(TWinControl& control, const std::wstring& text);
@@ -31,6 +31,10 @@ void ChooseItem(TComboBox& box, int index);
 void ClickWithMouse(TControl& control);
 // The pointer comes to rest over the control.
 void MovePointerOver(TControl& control);
+// The window system moves its pointer over the control and gives the control's window the
+// keyboard, as a person reaching for it does; waits until the toolkit has heard of both.
+// False when it did not within a few seconds.
+bool BringSystemPointerTo(TControl& control);
 // A left click, and a double click, on a cell of the grid (rows from 1, below the header).
 void ClickGridCell(TStringGrid& grid, int col, int row);
 void DoubleClickGridCell(TStringGrid& grid, int col, int row);

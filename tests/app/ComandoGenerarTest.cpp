@@ -9,6 +9,7 @@
 
 #include "platform/system/Clock.h"
 #include "platform/windows/UserInput.h"
+#include "support/AparicionesDePrueba.h"
 #include "support/DatosDePrueba.h"
 #include "support/SimboloDePrueba.h"
 #include "support/VentanaPrincipal.h"
@@ -73,6 +74,19 @@ TEST_F(ComandoGenerarTest, ACompleteRequestDrawsTheSymbolAndMakesTheCaiFieldAnew
     SetClockForTests([] { return Mediodia(2026, 12, 21); });
     ASSERT_TRUE(Generar());
     EXPECT_EQ(ventana->ActiveControl(), ventana->BitBtn1.get());
+}
+
+TEST_F(ComandoGenerarTest, AClickOnTheButtonRendersWithoutAnyWidgetAppearingUnderThePointer) {
+    EscribirDatosValidos(*ventana);
+    ASSERT_TRUE(Generar());
+    CambiarCAI(kOtroCAI);
+    ASSERT_TRUE(BringSystemPointerTo(*ventana->FEditCAI));
+    const Apariciones apariciones;
+    ClickWithMouse(*ventana->BtnVistaPrevia);
+    EXPECT_EQ(apariciones.veces, 0);
+    EXPECT_EQ(ventana->EditCodigoNumerico->Text().substr(0, 41), std::wstring(kOtrosDigitos.begin(), kOtrosDigitos.end()).substr(0, 41));
+    EXPECT_EQ(ventana->FEditCAI->Text(), kOtroCAI);
+    EXPECT_TRUE(ventana->FEditCAI->Visible());
 }
 
 // Each request starts after a drawing of the first voucher and asks for the second one.
