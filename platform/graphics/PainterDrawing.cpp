@@ -1,6 +1,6 @@
 #include "platform/graphics/PainterDrawing.h"
 
-#include <QFontMetrics>
+#include "platform/graphics/ShapedLine.h"
 
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
@@ -15,14 +15,12 @@ void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
 }
 
 void PaintText(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text) {
-    const QFont font = ToQFont(canvas.Font);
-    const QFontMetrics metrics(font);
-    const QString line = QString::fromStdWString(text);
+    const ShapedLine& line = ShapedLineIn(canvas.Font, QString::fromStdWString(text));
     painter.save();
     if (canvas.Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(canvas.Brush.Color));
-    painter.setFont(font);
+        painter.fillRect(QRect(x, y, line.Width(), line.Height()), ToQColor(canvas.Brush.Color));
+    painter.setFont(line.Font());
     painter.setPen(ToQColor(canvas.Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), line);
+    line.Draw(painter, QPoint(x, y + line.Ascent()));
     painter.restore();
 }

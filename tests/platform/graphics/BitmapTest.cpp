@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 #include <set>
 
@@ -165,6 +167,69 @@ TEST(BitmapTest, TextIsMeasuredInTheToolkitFontOfTheCanvasFont) {
     EXPECT_EQ(canvas.TextWidth(L"Año 2024"), metrics.horizontalAdvance(QStringLiteral("Año 2024")));
     EXPECT_EQ(canvas.TextHeight(L"Año 2024"), metrics.height());
     EXPECT_EQ(canvas.TextWidth(L""), 0);
+}
+
+// The text drawn and measured as the toolkit's painter and font metrics do it by themselves,
+// case after case: each case changes the font or the text of the one before.
+TEST(BitmapTest, TextIsDrawnAndMeasuredAsThePainterDoesWhicheverTextCameBefore) {
+    struct Case {
+        const wchar_t* face;
+        int height;
+        TFontStyles style;
+        TFontQuality quality;
+        std::wstring text;
+    };
+    const std::wstring digits = L"305000109120010000112345678901234202012311";
+    const Case cases[] = {
+        {L"Tahoma", -11, 0, TFontQuality::fqDefault, digits},
+        {L"Tahoma", -11, 0, TFontQuality::fqProof, digits},
+        {L"Tahoma", -10, 0, TFontQuality::fqProof, digits},
+        {L"Tahoma", -10, fsBold, TFontQuality::fqProof, digits},
+        {L"DejaVu Serif", -10, fsBold, TFontQuality::fqProof, digits},
+        {L"DejaVu Serif", -10, fsBold, TFontQuality::fqProof, L"AV To Wa 7"},  // kerned pairs
+        {L"Tahoma", -11, 0, TFontQuality::fqDefault, digits},
+        {L"DejaVu Sans", -13, 0, TFontQuality::fqProof, L"abc \u05E9\u05DC\u05D5\u05DD 123"},
+        {L"DejaVu Sans", -13, 0, TFontQuality::fqProof, L"\u05E9\u05DC\u05D5\u05DD abc"},
+        {L"DejaVu Sans", -13, fsUnderline, TFontQuality::fqDefault, L"A\u00F1o\t2024"},
+        {L"DejaVu Sans", -13, fsStrikeOut | fsItalic, TFontQuality::fqDefault, L"A\u00F1o 2024"},
+        {L"DejaVu Sans", -13, 0, TFontQuality::fqDefault, L"l\u00EDnea\npartida"},
+        {L"DejaVu Sans", -13, 0, TFontQuality::fqDefault, L"\u4E2D\u6587 y \U0001F600"},  // other faces step in
+        {L"DejaVu Sans", -13, 0, TFontQuality::fqDefault, L"ab\u009Ccd"},  // the metrics stop at U+009C
+    };
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const QColor cream(0xFF, 0xFB, 0xF0);
+    const QColor navy(0x00, 0x00, 0x80);
+    TBitmap bitmap;
+    bitmap.SetSize(420, 40);
+    TCanvas& canvas = bitmap.Canvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromStdWString(c.face).toStdString() + " " + std::to_string(c.height) + ": " +
+                     QString::fromStdWString(c.text).toStdString());
+        Fill(bitmap, kYellow);
+        canvas.Font.Name = c.face;
+        canvas.Font.Height = c.height;
+        canvas.Font.Style = c.style;
+        canvas.Font.Quality = c.quality;
+        canvas.Font.Color = clNavy;
+        canvas.Brush.Color = clCream;
+        canvas.TextOut(6, 4, c.text);
+
+        const QFont font = ToQFont(canvas.Font);
+        const QFontMetrics metrics(font);
+        const QString text = QString::fromStdWString(c.text);
+        QImage expected(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+        expected.fill(yellow);
+        {
+            QPainter painter(&expected);
+            painter.fillRect(QRect(6, 4, metrics.horizontalAdvance(text), metrics.height()), cream);
+            painter.setFont(font);
+            painter.setPen(navy);
+            painter.drawText(QPoint(6, 4 + metrics.ascent()), text);
+        }
+        EXPECT_TRUE(bitmap.Image() == expected) << "the pixels differ from the painter's own";
+        EXPECT_EQ(canvas.TextWidth(c.text), metrics.horizontalAdvance(text));
+        EXPECT_EQ(canvas.TextHeight(c.text), metrics.height());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTextLayout>
+#include <QTextLine>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -346,6 +349,73 @@ TEST(MetafileTest, SavingAnEmptyMetafileOrToAMissingFolderFailsCleanly) {
     }
     EXPECT_EQ(GetLastError(), ENOENT);
     EXPECT_TRUE(folder.Names().empty());
+}
+
+// The advances as a fresh layout of the toolkit gives them, in the direction it finds in the
+// text by itself: the steps between the rounded cursor places, a surrogate pair's on its
+// first unit.
+std::vector<int> LayoutAdvances(const TFont& font, const std::wstring& text) {
+    const QString line = QString::fromStdWString(text);
+    QTextLayout layout(line, ToQFont(font));
+    layout.beginLayout();
+    const QTextLine shaped = layout.createLine();
+    layout.endLayout();
+    std::vector<int> advances;
+    int previous = 0;
+    for (qsizetype unit = 0; unit < line.size(); ++unit) {
+        const bool pair = line.at(unit).isHighSurrogate() && unit + 1 < line.size();
+        const int place = static_cast<int>(std::lround(shaped.cursorToX(static_cast<int>(unit + (pair ? 2 : 1)))));
+        advances.push_back(place - previous);
+        previous = place;
+    }
+    return advances;
+}
+
+TEST(MetafileTest, TextAdvancesAreTheLayoutsInTheDirectionTheTextGivesWhicheverTextCameBefore) {
+    struct Case {
+        int height;
+        TFontStyles style;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {-11, 0, L"305000109120010000112345678901234202012311"},
+        {-11, fsBold, L"305000109120010000112345678901234202012311"},
+        {-14, fsBold, L"305000109120010000112345678901234202012311"},
+        {-14, fsBold, L"AV To Wa 7"},
+        {-13, 0, L"abc \u05E9\u05DC\u05D5\u05DD 123"},  // a right-to-left word inside
+        {-13, 0, L"\u05E9\u05DC\u05D5\u05DD abc"},      // a right-to-left line
+        {-13, 0, L"\u0645\u0631\u062D\u0628\u0627 12"},
+        {-13, 0, L"a\U0001F600b"},
+        {-11, 0, L"305000109120010000112345678901234202012311"},
+    };
+    TMetafile metafile;
+    metafile.SetSize(kWidth, kHeight);
+    {
+        TMetafileCanvas canvas(metafile);
+        canvas.Font = LineFont();
+        for (const Case& c : cases) {
+            canvas.Font.Height = c.height;
+            canvas.Font.Style = c.style;
+            canvas.TextOut(2, 3, c.text);
+        }
+    }
+    const std::vector<Record> texts = OfType(Records(metafile.Bytes()), EMR_EXTTEXTOUTW);
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        const std::vector<std::uint8_t>& text = texts[i].bytes;
+        const std::uint32_t units = U32At(text, 44);
+        ASSERT_EQ(units, static_cast<std::uint32_t>(QString::fromStdWString(c.text).size()));
+        const std::uint32_t spacingOffset = U32At(text, 72);
+        ASSERT_LE(spacingOffset + units * 4, text.size());
+        std::vector<int> advances;
+        for (std::uint32_t u = 0; u < units; ++u) advances.push_back(I32At(text, spacingOffset + u * 4));
+        TFont font = LineFont();
+        font.Height = c.height;
+        font.Style = c.style;
+        EXPECT_EQ(advances, LayoutAdvances(font, c.text));
+    }
 }
 
 }  // namespace
