@@ -3,28 +3,13 @@
 #include <QPixmap>
 
 #include "platform/windows/Controls.h"
+#include "platform/windows/EventHook.h"
 #include "platform/windows/Pictures.h"
-
-namespace {
-class ResizeFilter : public QObject {
-public:
-    ResizeFilter(QObject* parent, std::function<void()> resized) : QObject(parent), resized_(std::move(resized)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) resized_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> resized_;
-};
-}  // namespace
 
 TImage::TImage(TComponent* owner) : TControl(owner, new QLabel) {
     auto* label = static_cast<QLabel*>(Widget());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->installEventFilter(new ResizeFilter(label, [this] { Refresh(); }));
+    OnEvent(label, QEvent::Resize, [this](const QEvent&) { Refresh(); });
 }
 
 TImage::~TImage() = default;

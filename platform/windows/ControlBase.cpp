@@ -9,6 +9,7 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/EventHook.h"
 #include "platform/system/Exceptions.h"
 #include "platform/graphics/PainterDrawing.h"
 
@@ -226,26 +227,10 @@ QWidget* TWinControl::Container() const { return Widget(); }
 
 void TWinControl::FitContainer() {}
 
-namespace {
-// The toolkit resizes some containers by itself (the pages of a page control, the inner
-// area of a scroll box); their children are laid out again then.
-class RealignOnResize : public QObject {
-public:
-    RealignOnResize(QObject* parent, TWinControl& control) : QObject(parent), control_(control) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) control_.Realign();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TWinControl& control_;
-};
-}  // namespace
-
 void TWinControl::AddChild(TControl* child) {
-    if (children_.empty()) Container()->installEventFilter(new RealignOnResize(Container(), *this));
+    // The toolkit resizes some containers by itself (the pages of a page control, the inner
+    // area of a scroll box); their children are laid out again then.
+    if (children_.empty()) OnEvent(Container(), QEvent::Resize, [this](const QEvent&) { Realign(); });
     children_.push_back(child);
     if (auto* win = dynamic_cast<TWinControl*>(child)) {
         tabList_.push_back(win);

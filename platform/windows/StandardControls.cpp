@@ -21,6 +21,7 @@
 #include "platform/windows/Application.h"
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/EventHook.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
 
@@ -32,24 +33,6 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
-
-// Mouse release on a widget that has no click of its own (labels).
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            clicked_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> clicked_;
-};
 
 bool IsEnterKey(const QKeyEvent& key) {
     const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -146,30 +129,17 @@ private:
     mutable QString last_;  // the text as it stood after the last change
 };
 
-class FocusFilter : public QObject {
-public:
-    FocusFilter(QObject* parent, std::function<void()> entered) : QObject(parent), entered_(std::move(entered)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) entered_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> entered_;
-};
 }  // namespace
 
 // The control is the one behind the widget when the focus comes: a widget may pass from a
 // replaced control to its replacement.
 static void InstallEnterHandler(QWidget* widget) {
-    widget->installEventFilter(new FocusFilter(widget, [widget] {
+    OnEvent(widget, QEvent::FocusIn, [widget](const QEvent&) {
         Dispatch([widget] {
             auto* control = dynamic_cast<TWinControl*>(ControlOf(widget));
             if (control != nullptr && control->OnEnter) control->OnEnter(control);
         });
-    }));
+    });
 }
 
 // --- TPanel ----------------------------------------------------------------
@@ -239,7 +209,10 @@ void TGroupBox::SetCaption(const std::wstring& caption) {
 TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
     // Texts are shown as they are, never read as markup (file names and messages pass here).
     static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
-    Widget()->installEventFilter(new ClickFilter(Widget(), [this] { FireClick(); }));
+    // A label has no click of its own: a left button's release on it is one.
+    OnEvent(Widget(), QEvent::MouseButtonRelease, [this](const QEvent& event) {
+        if (static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton) FireClick();
+    });
 }
 
 std::wstring TLabel::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdWString(); }

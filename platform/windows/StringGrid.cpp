@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/windows/Application.h"
+#include "platform/windows/EventHook.h"
 
 namespace {
 const std::wstring kSinTexto;
@@ -59,20 +60,6 @@ private:
     int shownCols_ = 0;
 };
 
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QObject* parent, std::function<void()> doubleClicked)
-        : QObject(parent), doubleClicked_(std::move(doubleClicked)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) doubleClicked_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> doubleClicked_;
-};
 }  // namespace
 
 struct TStringGrid::Private {
@@ -99,13 +86,13 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner, new QTableView)
                      [this](const QModelIndex& current) {
                          if (!g_->syncing && current.isValid()) RowChosenInView(current.row() + 1);
                      });
-    g_->view->viewport()->installEventFilter(new DoubleClickFilter(g_->view, [this] {
+    OnEvent(g_->view->viewport(), QEvent::MouseButtonDblClick, [this](const QEvent&) {
         Dispatch([this] {
             if (OnDblClick) OnDblClick(this);
         });
         // A handler that set a modal result ends the modal run, as a button's does.
         if (TForm* form = ParentForm()) form->CheckModalEnd();
-    }));
+    });
     SetOptions(options_);
     SyncView();
 }
