@@ -98,33 +98,38 @@ void ClickWithMouse(TControl& control) {
     SendMouse(widget, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }
 
+namespace {
+QPoint CentreOnScreen(const QWidget& widget) { return widget.mapToGlobal(QPoint(widget.width() / 2, widget.height() / 2)); }
+}  // namespace
+
+// Delivered to the window as the window system reports a pointer that comes in (when it
+// was not in yet) and moves: the toolkit then finds the control under it, leaves the one it
+// was on and takes this one as the one the pointer is on.
 void MovePointerOver(TControl& control) {
-    QWidget* widget = control.Widget();
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    QEnterEvent enter(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
-    QCoreApplication::sendEvent(widget, &enter);
+    QWindow* window = control.Widget()->window()->windowHandle();
+    if (window == nullptr) return;
+    const QPoint global = CentreOnScreen(*control.Widget());
+    const QPointF local = window->mapFromGlobal(global);
+    if (!control.Widget()->window()->underMouse()) {
+        QEnterEvent entered(local, local, global);
+        QCoreApplication::sendEvent(window, &entered);
+    }
+    QMouseEvent moved(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &moved);
 }
 
 bool BringSystemPointerTo(TControl& control) {
     QWidget* widget = control.Widget();
-    QWidget* window = widget->window();
-    window->activateWindow();
-    const QPoint global = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
-    QCursor::setPos(global);
-    // What the window system reports of that move reaches the window as these events; sent
-    // here too, for window systems that have no pointer of their own to move.
-    if (QWindow* handle = window->windowHandle()) {
-        const QPointF local = handle->mapFromGlobal(global);
-        QEnterEvent entered(local, local, global);
-        QCoreApplication::sendEvent(handle, &entered);
-        QMouseEvent moved(QEvent::MouseMove, local, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(handle, &moved);
-    }
+    widget->window()->activateWindow();
+    QCursor::setPos(CentreOnScreen(*widget));
+    // Sent here too, for window systems that have no pointer of their own to move.
+    MovePointerOver(control);
+    const auto reached = [widget] { return widget->underMouse() && widget->isActiveWindow(); };
     QElapsedTimer waited;
     waited.start();
-    while (!(widget->underMouse() && widget->isActiveWindow()) && waited.elapsed() < 5000)
+    while (!reached() && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    return widget->underMouse() && widget->isActiveWindow();
+    return reached();
 }
 
 void AfterLoopStarts(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
