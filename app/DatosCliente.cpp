@@ -1,10 +1,10 @@
 #include "app/DatosCliente.h"
 
-#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/ValidarDatos.h"
 #include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
 #include "platform/system/CodePage.h"
@@ -16,15 +16,14 @@ void MostrarError(TFZorvane* ventana, const std::runtime_error& falla) {
     MessageBox(ventana, AnsiToWide(falla.what()), L"Error", MB_OK | MB_ICONERROR);
 }
 
-void EscribirRegistro(TFZorvane* ventana, const std::array<std::wstring, 6>& registro) {
-    TFont fuente = ventana->Edit1->Font();
-    fuente.Color = clWindowText;
-    ventana->Edit1->SetFont(fuente);
-    ventana->Edit1->SetText(registro[1]);
-    ventana->ComboBox1->SetItemIndex(ventana->ComboBox1->IndexOf(registro[2]));
-    ventana->EPtoVenta->SetText(registro[3]);
-    ventana->FEditCAI->SetText(registro[4]);
-    ventana->Edit4->SetText(registro[5]);
+// The chosen row's cells, from the CUIT on, into the data fields.
+void EscribirRegistro(TFZorvane* ventana, const TStringGrid& grilla, int fila) {
+    PintarCUIT(ventana, clWindowText);
+    ventana->Edit1->SetText(grilla.Cells(1, fila));
+    ventana->ComboBox1->SetItemIndex(ventana->ComboBox1->IndexOf(grilla.Cells(2, fila)));
+    ventana->EPtoVenta->SetText(grilla.Cells(3, fila));
+    ventana->FEditCAI->SetText(grilla.Cells(4, fila));
+    ventana->Edit4->SetText(grilla.Cells(5, fila));
 }
 }  // namespace
 
@@ -52,9 +51,7 @@ void CargarDatosCliente(TFZorvane* ventana) {
         const TStringGrid& grilla = *dialogo->StringGrid1;
         const int fila = grilla.Row();
         if (grilla.Cells(0, fila).empty()) return;
-        std::array<std::wstring, 6> registro;
-        for (int columna = 0; columna < 6; ++columna) registro[columna] = grilla.Cells(columna, fila);
-        EscribirRegistro(ventana, registro);
+        EscribirRegistro(ventana, grilla, fila);
         ventana->PageControl1->SetActivePageIndex(0);
     } catch (const std::string& texto) {
         dialogo.reset();

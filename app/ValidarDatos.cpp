@@ -4,13 +4,13 @@
 #include "code/Puntero.h"
 #include "code/Validaciones.h"
 
-namespace {
-
 void PintarCUIT(TFZorvane* ventana, TColor color) {
     TFont fuente = ventana->Edit1->Font();
     fuente.Color = color;
     ventana->Edit1->SetFont(fuente);
 }
+
+namespace {
 
 // The "Datos" tab comes forward once the message is closed, so that the field that
 // takes the focus next is on screen (a hidden field cannot take it).

@@ -7,6 +7,8 @@
 
 std::wstring CarpetaDatosComunes() { return DataHomeFolder(); }
 
+std::wstring CarpetaZorvane() { return CarpetaDatosComunes() + L"/Velmora/Zorvane/"; }
+
 bool ExisteArchivo(const std::wstring& path) { return PathExists(path); }
 
 bool SoloDigitos(const wchar_t* text) {

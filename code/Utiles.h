@@ -5,6 +5,9 @@
 // The machine-wide folder for the program's data files, without a trailing
 // delimiter; empty when the system cannot give one.
 std::wstring CarpetaDatosComunes();
+// The program's own folder inside it, with the trailing delimiter: "presets.ini" and
+// "barras.bd" live there.
+std::wstring CarpetaZorvane();
 // Whether something is present at the path.
 bool ExisteArchivo(const std::wstring& path);
 // Whether every character up to the terminator is a decimal digit; true for an empty text.

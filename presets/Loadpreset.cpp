@@ -40,8 +40,6 @@ constexpr TColor kBlancoPorDefecto = 0xFFFFFF;
 
 }  // namespace
 
-std::wstring CarpetaZorvane() { return CarpetaDatosComunes() + L"/Velmora/Zorvane/"; }
-
 std::wstring RutaPresets() { return CarpetaZorvane() + L"presets.ini"; }
 
 std::wstring LeerNombrePreset(const TIniFile& ini) { return ini.ReadString(kSeccionInicial, L"Name", kPresetPorDefecto); }
@@ -83,7 +81,7 @@ void EscribirPreset(TIniFile& ini, const std::wstring& seccion, const TFZorvane&
 void CargarPresetInicial(TFZorvane* ventana) {
     TIniFile ini(RutaPresets());
     const std::wstring nombre = LeerNombrePreset(ini);
-    if (ExisteArchivo(RutaPresets())) {
+    if (ExisteArchivo(ini.FileName())) {
         LeerPreset(ini, nombre, *ventana);
         ventana->LabelConf->SetCaption(nombre);
         return;

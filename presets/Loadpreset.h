@@ -10,8 +10,7 @@ class TIniFile;
 inline constexpr const wchar_t* kSeccionInicial = L"Preset";
 inline constexpr const wchar_t* kPresetPorDefecto = L"Default";
 
-// The folder of the program's files, with its trailing delimiter, and the presets file in it.
-std::wstring CarpetaZorvane();
+// The presets file in the program's folder.
 std::wstring RutaPresets();
 
 // The start-up preset's name: "Default" when the file, the section or the key is absent.

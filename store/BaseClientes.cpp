@@ -70,7 +70,7 @@ private:
 };
 }  // namespace
 
-std::wstring RutaBaseClientes() { return CarpetaDatosComunes() + L"/Velmora/Zorvane/barras.bd"; }
+std::wstring RutaBaseClientes() { return CarpetaZorvane() + L"barras.bd"; }
 
 std::string NombreArchivoSQLite(const std::wstring& ruta) { return ToUtf8(ruta); }
 
