@@ -19,16 +19,16 @@ TFLeerSQLite::TFLeerSQLite(TComponent* owner) : TForm(owner) {
 }
 
 // The header row and the row count stay: a listing that finds nothing leaves empty rows,
-// never a record of an earlier listing.
+// never a record of an earlier listing. The next listing's rows start below the header.
 void TFLeerSQLite::VaciarFilas() {
     for (int columna = 0; columna < StringGrid1->ColCount(); ++columna) {
         for (int fila = 1; fila < StringGrid1->RowCount(); ++fila) StringGrid1->SetCells(columna, fila, std::wstring());
     }
+    FFilaSiguiente = 1;
 }
 
 void TFLeerSQLite::ListarTodos() {
     VaciarFilas();
-    FFilaSiguiente = 1;
     const int codigo = ListarRegistros(FBaseDatos, AgregarFila, this);
     if (codigo != SQLITE_OK) ShowMessage(TextoResultadoSQLite(codigo));
 }
@@ -39,7 +39,6 @@ void TFLeerSQLite::BuscarPorNombre(const std::wstring& texto) {
         return;
     }
     VaciarFilas();
-    FFilaSiguiente = 1;
     const int codigo = BuscarRegistros(FBaseDatos, CadenaEstrecha(texto), AgregarFila, this);
     if (codigo != SQLITE_OK) ShowMessage(TextoResultadoSQLite(codigo));
 }

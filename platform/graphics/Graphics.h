@@ -136,8 +136,6 @@ public:
     void SaveToFile(const std::wstring& path) const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
     int compressionLevel_ = 7;
     TBitmap pixels_;  // shares the assigned bitmap's pixels until either changes
 };

@@ -226,22 +226,22 @@ TPngImage::~TPngImage() = default;
 
 void TPngImage::Assign(const TBitmap& source) {
     pixels_.Assign(source);
-    width_ = source.Width();
-    height_ = source.Height();
 }
 
 int TPngImage::CompressionLevel() const { return compressionLevel_; }
 
 void TPngImage::SetCompressionLevel(int level) { compressionLevel_ = std::clamp(level, 0, 9); }
 
-int TPngImage::Width() const { return width_; }
+int TPngImage::Width() const { return pixels_.Width(); }
 
-int TPngImage::Height() const { return height_; }
+int TPngImage::Height() const { return pixels_.Height(); }
 
 std::vector<std::uint8_t> TPngImage::Encode() const {
-    if (width_ <= 0 || height_ <= 0)
-        throw EInvalidOperation(L"No se puede guardar una imagen PNG de " + std::to_wstring(width_) + L" x " +
-                                std::to_wstring(height_) + L" píxeles.");
+    const int width = Width();
+    const int height = Height();
+    if (width <= 0 || height <= 0)
+        throw EInvalidOperation(L"No se puede guardar una imagen PNG de " + std::to_wstring(width) + L" x " +
+                                std::to_wstring(height) + L" píxeles.");
     const QImage& image = pixels_.Image();
     try {
         if (compressionLevel_ == 0) return StoredPngWriter(image).Write();
@@ -249,7 +249,7 @@ std::vector<std::uint8_t> TPngImage::Encode() const {
         throw EOutOfResources(L"No hay memoria suficiente para codificar la imagen PNG.");
     }
     std::vector<std::uint8_t> bytes;
-    std::vector<std::uint8_t> row(std::size_t(width_) * 3);
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
     PngOutput output{&bytes, false, {}};
     PngWriter writer(output);
     if (!writer.Ready() || !writer.Write(output, image, compressionLevel_, row.data())) {

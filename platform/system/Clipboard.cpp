@@ -26,12 +26,10 @@ void SetClipboardHeldForTests(bool held) { HeldByAnotherProgram() = held; }
 
 void TClipboard::Open() {
     if (HeldByAnotherProgram()) throw EClipboardException(L"Cannot open clipboard: Acceso denegado");
-    ++openCount_;
 }
 
-void TClipboard::Close() {
-    if (openCount_ > 0) --openCount_;
-}
+// The toolkit's clipboard is never held between the calls: nothing is left to release.
+void TClipboard::Close() {}
 
 void TClipboard::Clear() { System().clear(); }
 
@@ -58,11 +56,6 @@ void TClipboard::SetEnhancedMetafile(const std::vector<std::uint8_t>& bytes) {
     data->setData(QStringLiteral("image/x-emf"), content);
     System().setMimeData(data.release());
     Close();
-}
-
-bool TClipboard::HasImage() const {
-    const QMimeData* data = System().mimeData();
-    return data != nullptr && data->hasImage();
 }
 
 std::vector<std::uint8_t> TClipboard::EnhancedMetafile() const {

@@ -18,11 +18,7 @@ public:
     void Assign(const TBitmap& bitmap);
     // The metafile's bytes under image/emf and image/x-emf.
     void SetEnhancedMetafile(const std::vector<std::uint8_t>& bytes);
-    bool HasImage() const;
     std::vector<std::uint8_t> EnhancedMetafile() const;
-
-private:
-    int openCount_ = 0;
 };
 
 TClipboard& Clipboard();
