@@ -43,13 +43,6 @@ bool EsMonitorActivo(const DisplayConnector& conector) {
     return conector.status == "connected" && conector.enabled == "enabled";
 }
 
-bool HayMonitorActivo() {
-    for (const DisplayConnector& conector : DisplayConnectors()) {
-        if (EsMonitorActivo(conector)) return true;
-    }
-    return false;
-}
-
 // What one EDID declares: its image size and the pixels of its preferred mode.
 struct DeclaracionEdid {
     int anchoMm, altoMm;
@@ -113,10 +106,9 @@ bool DimensionesDelMonitor(int& anchoMm, int& altoMm, int& anchoPx, int& altoPx)
             anchoPx = kAnchoSupuestoPx;
             altoPx = kAltoSupuestoPx;
         }
-        // The reading covers every monitor whichever one asks, so one reading serves all.
-        if (HayMonitorActivo()) {
-            encontrado = LeerDimensionesEDID(pantalla.widthPx, pantalla.heightPx, anchoMm, altoMm);
-        }
+        // The reading covers every monitor whichever one asks, so one reading serves all;
+        // without an active monitor it finds nothing and leaves the figures as they are.
+        encontrado = LeerDimensionesEDID(pantalla.widthPx, pantalla.heightPx, anchoMm, altoMm);
     } catch (...) {
         try {
             MessageBox(nullptr, L"Error al determinar las dimensiones del monitor.", L"DimensionesDelMonitor",

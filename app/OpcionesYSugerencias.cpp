@@ -11,6 +11,7 @@
 #include "app/Coloryfuente.h"
 #include "app/VentanaPrincipal.h"
 #include "app/DibujarSimbolo.h"
+#include "code/GeometriaSimbolo.h"
 #include "platform/system/Text.h"
 
 namespace {
@@ -83,7 +84,7 @@ long long LongitudConMargenes(const TFZorvane& ventana, long long anchoSinMargen
 long long LongitudDeLosCampos(const TFZorvane& ventana) {
     const long long n = ventana.FBarraDelgada;
     const long long gruesa = ventana.FBarraGruesa != 0 ? ventana.FBarraGruesa : 3 * n;
-    return LongitudConMargenes(ventana, 132 * n + 85 * gruesa);
+    return LongitudConMargenes(ventana, AnchoDelSimbolo(n, gruesa, kDigitosDelCodigo));
 }
 
 // Takes a size field into its member; false when the field is empty, which changes nothing.

@@ -27,11 +27,14 @@ std::vector<std::int64_t> AnchosDeElementos(const std::vector<std::string>& patr
 
 }  // namespace
 
+std::int64_t AnchoDelSimbolo(std::int64_t n, std::int64_t w, std::int64_t digitos) {
+    return w + 6 * n + digitos * (3 * n + 2 * w);
+}
+
 GeometriaSimbolo CalcularGeometria(const DimensionesSimbolo& d, const std::vector<std::string>& patrones) {
     const std::int64_t n = d.delgada;
     const std::int64_t w = d.gruesa;
-    const auto digitos = static_cast<std::int64_t>(patrones.size());
-    const std::int64_t anchoSimbolo = w + 6 * n + digitos * (3 * n + 2 * w);
+    const std::int64_t anchoSimbolo = AnchoDelSimbolo(n, w, static_cast<std::int64_t>(patrones.size()));
     return {anchoSimbolo, anchoSimbolo + 2 * std::int64_t{d.margen}, std::int64_t{d.altura} + kFilasDeFondo,
             AnchosDeElementos(patrones, n, w)};
 }

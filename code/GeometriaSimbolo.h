@@ -28,4 +28,11 @@ struct GeometriaSimbolo {
     std::vector<std::int64_t> anchos;
 };
 
+// The voucher's code always has this many digits.
+inline constexpr std::int64_t kDigitosDelCodigo = 42;
+
+// S, the width of the symbol's bars and spaces for that many digits: the start and stop
+// patterns, then each pair of digits as five bars and five spaces.
+std::int64_t AnchoDelSimbolo(std::int64_t delgada, std::int64_t gruesa, std::int64_t digitos);
+
 GeometriaSimbolo CalcularGeometria(const DimensionesSimbolo& dimensiones, const std::vector<std::string>& patrones);
