@@ -37,7 +37,8 @@ void EscribirSegunExtension(TFZorvane& ventana, TObject* sender) {
     if (extension == L".png") {
         if (ventana.FPngSimbolo) ventana.FPngSimbolo->SaveToFile(ventana.FNombreImagen);
     } else if (extension == L".emf") {
-        if (ventana.FMetafileSimbolo && DibujarParaTipo(ventana, sender, ventana.FTipoImagen)) {
+        // The dialog's file type changes only when a name is accepted with it.
+        if (ventana.FMetafileSimbolo && DibujarParaTipo(ventana, sender, ventana.SavePictureDialog1.FilterIndex)) {
             ventana.FMetafileSimbolo->SaveToFile(ventana.FNombreImagen);
         }
     } else {
@@ -57,7 +58,6 @@ void TFZorvane::Guardarcomo1Click(TObject* Sender) {
     if (!FPngSimbolo && !FMetafileSimbolo) return;
     if (!SavePictureDialog1.Execute(this)) return;
     FNombreImagen = SavePictureDialog1.FileName;
-    FTipoImagen = SavePictureDialog1.FilterIndex;
 
     const auto fallar = [this](const std::wstring& texto) {
         MessageBox(this, texto, L"Guardar imagen como...", MB_ICONERROR);

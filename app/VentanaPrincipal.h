@@ -106,7 +106,6 @@ public:
     int FAltoMonitorMm = 0;
     bool FDatosModificados = true;
     std::wstring FNombreImagen = L"Sin título";
-    int FTipoImagen = 1;  // the file type chosen in the dialog together with FNombreImagen
     TColor FBarraNegra = 0;
     TColor FBarraBlanca = 0;
 
