@@ -1,15 +1,10 @@
 #include "platform/system/DisplayConnectors.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 
-#include "platform/system/FileDescriptor.h"
+#include "platform/system/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -32,29 +27,12 @@ bool IsConnectorName(const std::string& name) {
 // read here is smaller. Reads stop there, so no file can make the reading take more.
 constexpr std::size_t kMaxAttributeBytes = 256 * 128;
 
-bool IsRegularFile(const struct stat& status) { return S_ISREG(status.st_mode); }
-
-// A sysfs attribute's bytes. Only a regular file is opened (a pipe or a device might
-// block the start or never end), without waiting, and read up to the limit: nothing
-// when the file is no regular file, cannot be read or holds more than any attribute.
+// A sysfs attribute's bytes: nothing when the file is no regular file, cannot be read or
+// holds more than any attribute.
 std::optional<std::vector<unsigned char>> ReadAttribute(const fs::path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !IsRegularFile(status)) return std::nullopt;
-    const FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (descriptor.Get() < 0 || ::fstat(descriptor.Get(), &status) != 0 || !IsRegularFile(status)) return std::nullopt;
-
-    std::vector<unsigned char> bytes(kMaxAttributeBytes + 1);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::read(descriptor.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
-    }
-    if (filled > kMaxAttributeBytes) return std::nullopt;
-    bytes.resize(filled);
-    return bytes;
+    const std::optional<std::string> bytes = ReadRegularFile(file.string(), kMaxAttributeBytes);
+    if (!bytes) return std::nullopt;
+    return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 // The kernel ends each attribute with a line feed.

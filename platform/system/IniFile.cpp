@@ -1,43 +1,28 @@
 #include "platform/system/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "platform/system/Exceptions.h"
-#include "platform/system/FileDescriptor.h"
 #include "platform/system/IniText.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/Text.h"
 
 namespace {
 
 // The file's bytes; false with errno when a file is there but cannot be read. An
-// absent file reads as empty. Only a regular file is read, so a pipe or a device
-// standing at the name cannot block or flood the program.
+// absent file reads as empty.
 bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
-    bytes.clear();
-    const FileDescriptor file(open(ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    const int fd = file.Get();
-    if (fd < 0) return errno == ENOENT;
-    struct stat info{};
-    bool read_ok = fstat(fd, &info) == 0;
-    if (read_ok && !S_ISREG(info.st_mode)) {
-        errno = EINVAL;
-        read_ok = false;
+    std::optional<std::string> content = ReadRegularFile(ToUtf8(path));
+    if (!content) {
+        bytes.clear();
+        return errno == ENOENT;
     }
-    char buffer[16384];
-    while (read_ok) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) read_ok = false;
-        if (got <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return read_ok;
+    bytes = std::move(*content);
+    return true;
 }
 
 IniText ReadForReading(const std::wstring& path) {
