@@ -127,7 +127,8 @@ void TBitmap::CopyRow(int source, int top, int bottom) {
     if (source < 0 || source >= impl_->height) return;
     top = std::max(top, 0);
     bottom = std::min(bottom, impl_->height);
-    if (top >= bottom) return;
+    // A picture without columns has no pixel memory to copy from or to.
+    if (top >= bottom || impl_->width == 0) return;
     // One detach and one pointer for the whole copy, not one per row.
     std::uint8_t* const pixels = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());

@@ -157,6 +157,16 @@ TEST_F(DibujarSimboloTest, NarrowElementsOfNoWidthLeaveOnlyTheWideBars) {
     }
 }
 
+TEST_F(DibujarSimboloTest, ASymbolWithoutWidthMakesPicturesWithoutColumns) {
+    for (const int h : {6, 55}) {
+        Dibujar({0, 0, 0, h}, false);
+        EXPECT_EQ(ventana->FAnchoSimbolo, 0);
+        EXPECT_EQ(ventana->FBitmapSimbolo->Width(), 0) << h;
+        EXPECT_EQ(ventana->FBitmapSimbolo->Height(), h + 4) << h;
+        EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"Dimensiones de la imagen: 0 x " + IntToStr(h + 4));
+    }
+}
+
 TEST_F(DibujarSimboloTest, ABarHeightOfFourOrLessLeavesOnlyTheBackground) {
     for (const int h : {4, 3, 0}) {
         Dibujar({1, 3, 22, h}, false);

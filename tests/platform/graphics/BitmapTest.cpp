@@ -112,6 +112,42 @@ TEST(BitmapTest, SizesThatCannotBeHeldRaiseOutOfResourcesAndKeepThePicture) {
     }
 }
 
+TEST(BitmapTest, CopyRowRepeatsOneRowOverTheRowsInRangeAndLeavesTheOthers) {
+    struct Case {
+        int width, height, source, top, bottom;
+        int firstCopied, lastCopied;  // the rows that end up like the source, beside the source itself
+    };
+    const Case cases[] = {
+        {5, 6, 1, 2, 6, 2, 5},
+        {5, 6, 1, 0, 6, 0, 5},        // the source inside the range stays as it is
+        {5, 6, 1, -3, 99, 0, 5},      // the range is cut to the picture
+        {5, 6, 1, 4, 4, -1, -1},      // an empty range
+        {5, 6, 6, 0, 6, -1, -1},      // a source below the picture
+        {5, 6, -1, 0, 6, -1, -1},     // a source above it
+        {0, 6, 1, 2, 6, -1, -1},      // no columns: nothing to copy
+        {1, 1, 0, 1, 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        TBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        Fill(bitmap, kYellow);
+        if (c.source >= 0 && c.source < c.height && c.width > 0) {
+            bitmap.Canvas().Brush.Color = clNavy;
+            bitmap.Canvas().FillRect({0, c.source, c.width, c.source + 1});
+        }
+        bitmap.CopyRow(c.source, c.top, c.bottom);
+        ASSERT_EQ(bitmap.Width(), c.width);
+        ASSERT_EQ(bitmap.Height(), c.height);
+        for (int y = 0; y < c.height; ++y) {
+            const bool navy = y == c.source || (y >= c.firstCopied && y <= c.lastCopied);
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(bitmap.Pixel(x, y), navy ? clNavy : kYellow)
+                    << c.width << " x " << c.height << ", row " << c.source << " over " << c.top << ".." << c.bottom
+                    << ", at " << x << ", " << y;
+        }
+    }
+}
+
 TEST(BitmapTest, AssignTakesAnIndependentCopy) {
     TBitmap source;
     source.SetSize(4, 3);
