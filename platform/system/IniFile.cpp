@@ -110,18 +110,19 @@ bool TIniFile::ReadBool(const std::wstring& section, const std::wstring& key, bo
 void TIniFile::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
     if (!Writable(section, key, value)) RaiseWriteError(fileName_);
     IniText text = ReadForWriting(fileName_);
+    const std::wstring stored = IniText::StoredValue(value);
     const std::size_t header = text.FindSection(section);
     if (header == IniText::npos) {
         text.InsertLine(text.lines.size(), L"[" + Trim(section) + L"]");
-        text.InsertLine(text.lines.size(), Trim(key) + L"=" + value);
+        text.InsertLine(text.lines.size(), Trim(key) + L"=" + stored);
     } else if (const std::size_t line = text.FindKey(header, key); line != IniText::npos) {
         std::wstring name;
         std::wstring old;
         IniText::IsKey(text.lines[line].text, name, old);
-        text.lines[line].text = name + L"=" + value;
+        text.lines[line].text = name + L"=" + stored;
     } else {
         // After the section's last key, before any blank lines that part it from the next.
-        text.InsertLine(text.AfterLastKey(header), Trim(key) + L"=" + value);
+        text.InsertLine(text.AfterLastKey(header), Trim(key) + L"=" + stored);
     }
     Store(fileName_, text);
 }

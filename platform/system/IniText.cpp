@@ -54,12 +54,11 @@ std::string EncodeUtf16(const std::wstring& text, bool bigEndian) {
 
 bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
-std::wstring StripQuotes(const std::wstring& value) {
-    if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
+bool InQuotes(const std::wstring& value) {
+    return value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front();
 }
+
+std::wstring StripQuotes(const std::wstring& value) { return InQuotes(value) ? value.substr(1, value.size() - 2) : value; }
 
 }  // namespace
 
@@ -128,6 +127,10 @@ bool IniText::IsKey(const std::wstring& line, std::wstring& name, std::wstring& 
     name = Trim(trimmed.substr(0, equals));
     value = StripQuotes(Trim(trimmed.substr(equals + 1)));
     return true;
+}
+
+std::wstring IniText::StoredValue(const std::wstring& value) {
+    return InQuotes(value) || Trim(value) != value ? L'"' + value + L'"' : value;
 }
 
 bool IniText::SameName(const std::wstring& a, const std::wstring& b) {

@@ -30,6 +30,10 @@ struct IniText {
     // A key line: its name and value, blanks around both dropped, and a value's
     // enclosing pair of quotes too, as the profile functions read them.
     static bool IsKey(const std::wstring& line, std::wstring& name, std::wstring& value);
+    // How a value is written so that it reads back as it is, here and by the profile
+    // functions: one that would lose its blanks at either end or its enclosing pair of
+    // quotes goes inside one more pair of double quotes.
+    static std::wstring StoredValue(const std::wstring& value);
     // Names are matched as the profile functions match them: blanks around dropped,
     // letter case ignored.
     static bool SameName(const std::wstring& a, const std::wstring& b);

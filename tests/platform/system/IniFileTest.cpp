@@ -203,6 +203,37 @@ TEST_F(ArchivoIni, AWriteChangesOnlyItsLineAndKeepsTheFilesForm) {
     }
 }
 
+TEST_F(ArchivoIni, EveryValueWrittenReadsBackAsItWasWritten) {
+    // The reader trims the blanks around a value and strips one enclosing pair of quotes, as
+    // the profile functions do: values that would lose either are kept in one more pair.
+    const struct {
+        std::wstring valor;
+        std::string linea;  // as the file holds it
+    } casos[] = {
+        {L"Cliente", "Name=Cliente"},
+        {L"\"Cliente\"", "Name=\"\"Cliente\"\""},
+        {L"'q'", "Name=\"'q'\""},
+        {L"\"\"", "Name=\"\"\"\""},
+        {L"\"x\" y \"z\"", "Name=\"\"x\" y \"z\"\""},
+        {L" delante", "Name=\" delante\""},
+        {L"detr\u00E1s\t", "Name=\"detr\xE1s\t\""},
+        {L"   ", "Name=\"   \""},
+        {L"\"abierta", "Name=\"abierta"},
+        {L"'mezcla\"", "Name='mezcla\""},
+        {L"\"", "Name=\""},
+        {L"", "Name="},
+    };
+    for (const auto& caso : casos) {
+        Escribir(ruta, "[Preset]\r\nName=Default\r\n");
+        TIniFile(Ruta()).WriteString(L"Preset", L"Name", caso.valor);
+        EXPECT_EQ(ReadText(ruta), "[Preset]\r\n" + caso.linea + "\r\n") << ToUtf8(caso.valor);
+        EXPECT_EQ(TIniFile(Ruta()).ReadString(L"Preset", L"Name", L"ausente"), caso.valor) << ToUtf8(caso.valor);
+        // A new section and a new key take the same form.
+        TIniFile(Ruta()).WriteString(L"Otra", L"Font_name", caso.valor);
+        EXPECT_EQ(TIniFile(Ruta()).ReadString(L"otra", L"font_name", L"ausente"), caso.valor) << ToUtf8(caso.valor);
+    }
+}
+
 TEST_F(ArchivoIni, TextTheCodePageCannotHoldTurnsTheFileUtf16) {
     Escribir(ruta, "[Preset]\r\nName=Default\r\n");
     TIniFile ini(Ruta());
