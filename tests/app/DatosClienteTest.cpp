@@ -11,6 +11,7 @@
 #include "platform/windows/UserInput.h"
 #include "store/GuardaDatosSQLite.h"
 #include "support/BaseDePrueba.h"
+#include "support/ComandosDePrueba.h"
 #include "support/DatosDePrueba.h"
 #include "support/VentanaPrincipal.h"
 
@@ -23,31 +24,8 @@ protected:
         SetClockForTests(UnMartes);
     }
 
-    // The next save dialog gets the name typed and "Aceptar" pressed.
-    void GuardarComo(const std::wstring& nombre) {
-        respondedor.Luego([nombre](ModalRequest& pedido) {
-            auto* dialogo = dynamic_cast<TFGuardarSQLite*>(pedido.form);
-            if (dialogo == nullptr) return int{mrCancel};
-            dialogo->Edit1->SetFocus();
-            TypeText(*dialogo->Edit1, nombre);
-            ClickWithMouse(*dialogo->BAceptar);
-            return dialogo->ModalResult();
-        });
-        ventana->Guardardatos1->Click();
-    }
-
-    // The next list gets the record of that name double-clicked.
-    void ElegirRegistro(const std::wstring& nombre) {
-        respondedor.Luego([nombre](ModalRequest& pedido) {
-            auto* dialogo = dynamic_cast<TFLeerSQLite*>(pedido.form);
-            if (dialogo == nullptr) return int{mrCancel};
-            for (int fila = 1; fila < dialogo->StringGrid1->RowCount(); ++fila) {
-                if (dialogo->StringGrid1->Cells(0, fila) == nombre) DoubleClickGridCell(*dialogo->StringGrid1, 0, fila);
-            }
-            return dialogo->ModalResult();
-        });
-        ventana->Cargardatos1->Click();
-    }
+    void GuardarComo(const std::wstring& nombre) { comandos_prueba::GuardarRegistroComo(respondedor, *ventana, nombre); }
+    void ElegirRegistro(const std::wstring& nombre) { comandos_prueba::ElegirRegistro(respondedor, *ventana, nombre); }
 
     bool Generar() { return ventana->BtnVistaPreviaClick(ventana->BtnVistaPrevia.get()); }
 

@@ -14,7 +14,10 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Text.h"
 #include "platform/windows/Application.h"
+#include "platform/windows/UserInput.h"
 #include "presets/Loadpreset.h"
+#include "presets/Upresets.h"
+#include "support/ComandosDePrueba.h"
 #include "support/DatosDePrueba.h"
 #include "support/Respondedor.h"
 
@@ -235,3 +238,34 @@ TEST_F(PresetInicial, AnEmptySizeFieldIsWrittenAsOne) {
 }
 
 }  // namespace
+
+// Saved under its name with "Guardar configuración", chosen as the start-up preset with
+// "Aceptar": the next start applies it, and "Aceptar" there keeps it as it is.
+TEST_F(PresetInicial, ANameInQuotesSurvivesARestart) {
+    for (const std::wstring nombre : {L"\"Cliente\"", L"'q'", L"\"a'"}) {
+        fs::remove_all(Carpeta());
+        Arrancar();
+        ventana->Edit8->SetText(L"77");
+        comandos_prueba::GuardarPresetInicial(respondedor, *ventana, nombre);
+        ASSERT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), nombre);
+
+        for (int inicio = 0; inicio < 2; ++inicio) {
+            Cerrar();
+            Arrancar();
+            EXPECT_EQ(ventana->LabelConf->Caption(), nombre) << ToUtf8(nombre);
+            EXPECT_EQ(ventana->Edit8->Text(), L"77") << ToUtf8(nombre);
+            // The preset dialog shows it as the start-up preset, and "Aceptar" writes it again.
+            respondedor.Luego([&nombre](ModalRequest& pedido) {
+                auto* dialogo = dynamic_cast<TFPresets*>(pedido.form);
+                if (dialogo == nullptr) return int{mrCancel};
+                EXPECT_EQ(dialogo->ComboBox1->Text(), nombre);
+                ClickWithMouse(*dialogo->BAceptar);
+                return dialogo->ModalResult();
+            });
+            ventana->Guardarconfiguracn1->Click();
+            EXPECT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), nombre);
+        }
+        Cerrar();
+    }
+    EXPECT_TRUE(respondedor.acciones.empty());
+}
