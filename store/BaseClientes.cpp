@@ -72,7 +72,7 @@ private:
 
 std::wstring RutaBaseClientes() { return CarpetaZorvane() + L"barras.bd"; }
 
-std::string NombreArchivoSQLite(const std::wstring& ruta) { return ToUtf8(ruta); }
+std::string NombreArchivoSQLite(const std::wstring& ruta) { return ToFileName(ruta); }
 
 int ConexionSQLite::Abrir(const std::string& archivo) {
     Cerrar();

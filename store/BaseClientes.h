@@ -9,7 +9,8 @@
 
 // The 16-bit path of "barras.bd" in the data folder.
 std::wstring RutaBaseClientes();
-// The name SQLite opens: UTF-8, so a data folder with characters above U+007F is found.
+// The name SQLite opens: the path's own bytes (UTF-8, and a folder name that is not UTF-8 as it
+// stands), so the file is found wherever the data folder is.
 std::string NombreArchivoSQLite(const std::wstring& ruta);
 
 // One connection; closed when it goes, also after a failed open.

@@ -16,7 +16,7 @@ namespace {
 // The file's bytes; false with errno when a file is there but cannot be read. An
 // absent file reads as empty.
 bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
-    std::optional<std::string> content = ReadRegularFile(ToUtf8(path));
+    std::optional<std::string> content = ReadRegularFile(ToFileName(path));
     if (!content) {
         bytes.clear();
         return errno == ENOENT;

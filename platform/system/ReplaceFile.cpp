@@ -143,7 +143,7 @@ void FlushFolder(const std::string& folder) {
 }  // namespace
 
 int ReplaceFile(const std::wstring& path, std::string_view bytes) {
-    std::string target = ToUtf8(path);
+    std::string target = ToFileName(path);
     if (const int error = FollowLinks(target)) return error;
     const std::string folder = FolderOf(target);
 
