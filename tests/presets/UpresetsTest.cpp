@@ -418,6 +418,37 @@ TEST_F(DialogoPresets, TheStartUpNameIsNoPresetWhereverItStandsAndHoweverItIsWri
     }
 }
 
+TEST_F(DialogoPresets, ANameOfBlanksIsRefusedInTheNameDialogAndAddsNothing) {
+    int trasAceptar = -1;
+    std::wstring textoQueQueda;
+    int elementos = -1;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+        ProcessPendingEvents();
+        TypeText(*nombre.Edit1, L"   ");
+        PressKey(nombre, Key::Enter);
+        trasAceptar = nombre.ModalResult();
+        textoQueQueda = nombre.Edit1->Text();
+        ClickWithMouse(*nombre.Button2);
+        return nombre.ModalResult();
+    });
+    respondedor.Luego([](ModalRequest&) { return mrOk; });  // the message window
+    respondedor.Luego([&](ModalRequest& pedido) {
+        elementos = dynamic_cast<TFPresets&>(*pedido.form).ComboBox1->ItemCount();
+        return mrCancel;
+    });
+    ClickWithMouse(*ventana->BGuardarConf);
+    EXPECT_EQ(trasAceptar, mrNone);
+    EXPECT_EQ(textoQueQueda, L"   ");
+    ASSERT_EQ(respondedor.vistas.size(), 3u);
+    EXPECT_EQ(respondedor.vistas[1].tipo, ModalRequest::Kind::Form);
+    EXPECT_EQ(respondedor.vistas[1].titulo, L"Nombre no válido");
+    EXPECT_EQ(respondedor.vistas[1].texto, L"El nombre de la configuración no puede estar formado solo por espacios.");
+    EXPECT_EQ(respondedor.vistas[2].titulo, L"Configuración inicial");
+    EXPECT_EQ(elementos, 4);
+    EXPECT_EQ(Archivo(), kArchivo);
+}
+
 TEST_F(DialogoPresets, AFailedWriteIsShownAndTheDialogStaysOpen) {
     Abrir();
     Elegir(L"Zeta");
