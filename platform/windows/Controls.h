@@ -76,7 +76,7 @@ public:
     void SetEnabled(bool enabled);
 
     // The hint goes to the status bar while the pointer rests on the control; it is
-    // also a tooltip only while ShowHint is set.
+    // also a tooltip only while ShowHint is set, and names a button without a caption.
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
     bool ShowHint() const { return showHint_; }
