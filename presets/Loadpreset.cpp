@@ -40,6 +40,8 @@ constexpr TColor kBlancoPorDefecto = 0xFFFFFF;
 
 }  // namespace
 
+bool EsSeccionInicial(const std::wstring& seccion) { return AnsiLowerCase(seccion) == AnsiLowerCase(kSeccionInicial); }
+
 std::wstring RutaPresets() { return CarpetaZorvane() + L"presets.ini"; }
 
 std::wstring LeerNombrePreset(const TIniFile& ini) { return ini.ReadString(kSeccionInicial, L"Name", kPresetPorDefecto); }

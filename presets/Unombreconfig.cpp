@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/Puntero.h"
+#include "platform/system/Text.h"
 
 namespace {
 
@@ -10,6 +11,19 @@ namespace {
 // control character would end the line and start whatever follows as a line of its own.
 bool CabeEnUnaLinea(const std::wstring& nombre) {
     return std::none_of(nombre.begin(), nombre.end(), [](wchar_t c) { return c < L' ' || c == 0x7F; });
+}
+
+// The presets file drops the blanks around a section's name: a name of blanks alone would
+// be no name there. The empty name stays the caller's to ignore.
+bool SoloBlancos(const std::wstring& nombre) { return !nombre.empty() && Trim(nombre).empty(); }
+
+// Why the presets file could not hold the name as typed; null when it can.
+const wchar_t* MotivoDeNombreNoValido(const std::wstring& nombre) {
+    if (!CabeEnUnaLinea(nombre)) {
+        return L"El nombre de la configuración no puede tener saltos de línea\nni otros caracteres de control.";
+    }
+    if (SoloBlancos(nombre)) return L"El nombre de la configuración no puede estar formado solo por espacios.";
+    return nullptr;
 }
 
 }  // namespace
@@ -26,9 +40,8 @@ void TFNombreConfig::Button1Click(TObject*) {
             return;
         }
     }
-    if (!CabeEnUnaLinea(nombre)) {
-        MostrarMensaje(L"El nombre de la configuración no puede tener saltos de línea\nni otros caracteres de control.",
-                       L"Nombre no válido", nullptr);
+    if (const wchar_t* motivo = MotivoDeNombreNoValido(nombre)) {
+        MostrarMensaje(motivo, L"Nombre no válido", nullptr);
         SetModalResult(mrNone);
         return;
     }

@@ -11,10 +11,10 @@ TFPresets::TFPresets(TComponent* owner, bool modoGuardar) : TForm(owner), FModoG
     FIniPresets = std::make_unique<TIniFile>(RutaPresets());
     const std::wstring nombreInicial = LeerNombrePreset(*FIniPresets);
     FIniPresets->ReadSections(FListaPresets);
-    // The first section names the start-up preset. A file without any section (an
-    // emptied file) simply has no presets to list.
-    if (!FListaPresets.empty()) FListaPresets.erase(FListaPresets.begin());
-    for (const std::wstring& nombre : FListaPresets) ComboBox1->AddItem(nombre);
+    // The start-up name's section is left out by its name: in a file emptied by hand the
+    // first section written is a preset, and "Preset" then follows it.
+    std::erase_if(FListaPresets, EsSeccionInicial);
+    ComboBox1->SetItems(FListaPresets);
     ComboBox1->SetItemIndex(ComboBox1->IndexOf(nombreInicial));
     FNombreInicial = nombreInicial;
 }

@@ -1,12 +1,16 @@
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <algorithm>
+#include <numeric>
 
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
@@ -67,6 +71,18 @@ QStyle* DropDownStyle() {
     return style.data();
 }
 
+// A sorted list sorts as the class library's does: alphabetically by the rules of the
+// user's language, letter case ignored. The "C" locale names no language; there the
+// program's own, Spanish, gives the rules, so that accented names stand among their letters
+// instead of after "z".
+QCollator SortingCollator() {
+    QLocale locale = QLocale().collation();
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::Spanish);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
 // The class library's number of rows of an open list.
 constexpr int kDropDownCount = 8;
 
@@ -124,11 +140,44 @@ void TComboBox::AddItem(const std::wstring& item) {
     const QString text = QString::fromStdWString(item);
     int place = combo->count();
     if (sorted_) {
-        place = 0;
-        while (place < combo->count() && combo->itemText(place).compare(text, Qt::CaseInsensitive) <= 0) ++place;
+        // The first item that sorts after the new one: items that sort alike stay in the
+        // order they came in.
+        const QCollator collator = SortingCollator();
+        int first = 0;
+        while (first < place) {
+            const int middle = first + (place - first) / 2;
+            if (collator.compare(text, combo->itemText(middle)) < 0) place = middle;
+            else first = middle + 1;
+        }
     }
-    // Inserting keeps the shown item shown, wherever it moves to.
+    // Inserting keeps the shown item shown, wherever it moves to; into an empty list the
+    // toolkit would show the new item, where the class library shows none.
+    const bool noneShown = combo->currentIndex() < 0;
     combo->insertItem(place, text);
+    if (noneShown) combo->setCurrentIndex(-1);
+}
+
+void TComboBox::SetItems(const std::vector<std::wstring>& items) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (sorted_) {
+        // One collation key per item, compared as bytes: a sort of many items does not run
+        // the language's rules for every comparison.
+        const QCollator collator = SortingCollator();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(items.size());
+        for (const std::wstring& item : items) keys.push_back(collator.sortKey(QString::fromStdWString(item)));
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::size_t index : order) texts.append(QString::fromStdWString(items[index]));
+    combo->clear();
+    combo->addItems(texts);
+    combo->setCurrentIndex(-1);
 }
 
 void TComboBox::DeleteItem(int index) {

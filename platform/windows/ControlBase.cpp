@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
@@ -143,7 +144,13 @@ void TControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
 
 void TControl::SetHint(const std::wstring& hint) {
     hint_ = hint;
-    Widget()->setToolTip(showHint_ ? QString::fromStdWString(hint) : QString());
+    const QString text = QString::fromStdWString(hint);
+    Widget()->setToolTip(showHint_ ? text : QString());
+    // A button that shows only a picture is named by its hint, so that a screen reader
+    // can say what it does; one with a caption is named by the caption.
+    if (auto* button = qobject_cast<QAbstractButton*>(Widget())) {
+        button->setAccessibleName(button->text().isEmpty() ? text : QString());
+    }
 }
 
 void TControl::SetShowHint(bool show) {

@@ -76,7 +76,7 @@ public:
     void SetEnabled(bool enabled);
 
     // The hint goes to the status bar while the pointer rests on the control; it is
-    // also a tooltip only while ShowHint is set.
+    // also a tooltip only while ShowHint is set, and names a button without a caption.
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
     bool ShowHint() const { return showHint_; }
@@ -342,10 +342,13 @@ class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner);
     void SetStyle(TComboBoxStyle style);
-    // A sorted list keeps its items in alphabetical order, letter case ignored.
+    // A sorted list keeps its items in the alphabetical order of the user's language,
+    // letter case ignored.
     void SetSorted(bool sorted) { sorted_ = sorted; }
     // Adds the item (in its sorted place in a sorted list); the shown item stays shown.
     void AddItem(const std::wstring& item);
+    // The items become these (sorted in a sorted list); none is shown.
+    void SetItems(const std::vector<std::wstring>& items);
     void DeleteItem(int index);
     int ItemCount() const;
     std::wstring Item(int index) const;

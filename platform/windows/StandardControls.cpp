@@ -382,6 +382,7 @@ std::wstring TButton::Caption() const { return static_cast<QToolButton*>(Widget(
 
 void TButton::SetCaption(const std::wstring& caption) {
     static_cast<QToolButton*>(Widget())->setText(QString::fromStdWString(caption));
+    SetHint(Hint());  // a caption, or none, changes what names the button
 }
 
 void TButton::SetDefault(bool isDefault) {

@@ -131,6 +131,43 @@ TEST(DialogoNombre, ANameWithALineBreakIsRefusedInTheDialog) {
     EXPECT_EQ(respondedor.vistas[1].titulo, L"Nombre no válido");
 }
 
+// The presets file drops the blanks around a section's name (everything up to U+0020).
+TEST(DialogoNombre, ANameOfBlanksAloneIsRefusedWithItsReason) {
+    const struct {
+        std::wstring escrito;
+        bool rechazado;
+    } casos[] = {
+        {L" ", true},
+        {L"     ", true},
+        {L"\u00A0", false},  // a no-break space is no blank there
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        TFNombreConfig dialogo(nullptr);
+        int despuesDeAceptar = -1;
+        respondedor.Luego([&](ModalRequest&) {
+            TypeText(*dialogo.Edit1, caso.escrito);
+            ClickWithMouse(*dialogo.Button1);
+            despuesDeAceptar = dialogo.ModalResult();
+            if (despuesDeAceptar == mrNone) ClickWithMouse(*dialogo.Button2);
+            return dialogo.ModalResult();
+        });
+        const int resultado = dialogo.ShowModal();
+        const std::string contexto = std::to_string(caso.escrito.size()) + " characters";
+        if (!caso.rechazado) {
+            EXPECT_EQ(resultado, mrOk) << contexto;
+            EXPECT_EQ(dialogo.FNombreElegido, caso.escrito) << contexto;
+            continue;
+        }
+        EXPECT_EQ(despuesDeAceptar, mrNone) << contexto;
+        EXPECT_EQ(resultado, mrCancel) << contexto;
+        EXPECT_TRUE(dialogo.FNombreElegido.empty()) << contexto;
+        ASSERT_EQ(respondedor.vistas.size(), 2u) << contexto;
+        EXPECT_EQ(respondedor.vistas[1].titulo, L"Nombre no válido");
+        EXPECT_EQ(respondedor.vistas[1].texto, L"El nombre de la configuración no puede estar formado solo por espacios.");
+    }
+}
+
 TEST(DialogoNombre, TheCloseBoxLeavesNoName) {
     Respondedor respondedor;
     TFNombreConfig dialogo(nullptr);

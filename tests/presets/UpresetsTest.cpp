@@ -33,6 +33,12 @@ const std::string kArchivo =
     "[Zeta]\r\nBarra_delgada=3\r\nBarra_gruesa=7\r\nMargen=33\r\nAltura=70\r\nBarra_negra=255\r\n"
     "[alfa]\r\nBarra_delgada=4\r\nBarra_gruesa=9\r\nMargen=44\r\nAltura=80\r\nBarra_negra=65280\r\n";
 
+std::vector<std::wstring> ElementosDe(const TComboBox& lista) {
+    std::vector<std::wstring> elementos;
+    for (int i = 0; i < lista.ItemCount(); ++i) elementos.push_back(lista.Item(i));
+    return elementos;
+}
+
 class DialogoPresets : public ::testing::Test {
 protected:
     void SetUp() override { Preparar(kArchivo); }
@@ -48,17 +54,17 @@ protected:
         fs::remove_all(ToUtf8(CarpetaDatosComunes() + L"/Velmora"));
         fs::create_directories(ToUtf8(CarpetaZorvane()));
         std::ofstream(ToUtf8(RutaPresets()), std::ios::binary) << archivo;
+        Arrancar();
+    }
+    // The main window built on the data folder as it is, as at the program's start.
+    void Arrancar() {
         Application.CreateForm(FZorvane);
         ventana = FZorvane;
         ventana->Show();
     }
     void Abrir(bool modoGuardar = false) { dialogo = std::make_unique<TFPresets>(ventana, modoGuardar); }
 
-    std::vector<std::wstring> Elementos() const {
-        std::vector<std::wstring> elementos;
-        for (int i = 0; i < dialogo->ComboBox1->ItemCount(); ++i) elementos.push_back(dialogo->ComboBox1->Item(i));
-        return elementos;
-    }
+    std::vector<std::wstring> Elementos() const { return ElementosDe(*dialogo->ComboBox1); }
     void Elegir(const std::wstring& nombre) { ChooseItem(*dialogo->ComboBox1, dialogo->ComboBox1->IndexOf(nombre)); }
     std::wstring NombreEnArchivo() const { return TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L"(ninguno)"); }
     std::wstring Delgada() const { return ventana->Edit5->Text(); }
@@ -213,7 +219,7 @@ TEST_F(DialogoPresets, SaveModeAsksTheNameFirstAndStoresTheOptionsAtOnce) {
     });
     respondedor.Luego([&](ModalRequest& pedido) {
         auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
-        for (int i = 0; i < presets.ComboBox1->ItemCount(); ++i) mostrados.push_back(presets.ComboBox1->Item(i));
+        mostrados = ElementosDe(*presets.ComboBox1);
         mostrados.push_back(L"shown: " + presets.ComboBox1->Text());
         EXPECT_FALSE(presets.NuevoPendiente());
         EXPECT_EQ(presets.NombrePendiente(), L"Nueva");
@@ -340,6 +346,107 @@ TEST_F(DialogoPresets, AFileWithoutSectionsOpensWithAnEmptyList) {
     Abrir();
     EXPECT_EQ(dialogo->ComboBox1->ItemCount(), 0);
     EXPECT_TRUE(respondedor.vistas.empty());
+}
+
+TEST_F(DialogoPresets, APresetSavedIntoAnEmptiedFileIsListedPickedAndAppliedAtTheNextStart) {
+    dialogo.reset();
+    Application.ReleaseMainForm();
+    Preparar("");
+    ventana->Edit5->SetText(L"6");
+    std::vector<std::wstring> listados;
+    int mostradoAlAbrir = -2;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+        ProcessPendingEvents();  // the name field takes the focus
+        TypeText(*nombre.Edit1, L"Mio");
+        PressKey(nombre, Key::Enter);
+        return nombre.ModalResult();
+    });
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+        listados = ElementosDe(*presets.ComboBox1);
+        mostradoAlAbrir = presets.ComboBox1->ItemIndex();
+        ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Mio"));
+        ClickWithMouse(*presets.BAceptar);
+        return presets.ModalResult();
+    });
+    ClickWithMouse(*ventana->BGuardarConf);
+    EXPECT_EQ(listados, std::vector<std::wstring>{L"Mio"});
+    EXPECT_EQ(mostradoAlAbrir, -1);  // the new preset is not the start-up one until picked
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+    EXPECT_EQ(NombreEnArchivo(), L"Mio");
+
+    Abrir();
+    EXPECT_EQ(Elementos(), std::vector<std::wstring>{L"Mio"});
+    EXPECT_EQ(dialogo->ComboBox1->Text(), L"Mio");
+    dialogo.reset();
+
+    ventana->Edit5->SetText(L"9");
+    Application.ReleaseMainForm();
+    Arrancar();
+    EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
+    EXPECT_EQ(Delgada(), L"6");
+}
+
+TEST_F(DialogoPresets, TheStartUpNameIsNoPresetWhereverItStandsAndHoweverItIsWritten) {
+    const std::string kDefault = "[Default]\r\nBarra_delgada=1\r\n";
+    const std::string kMio = "[Mio]\r\nBarra_delgada=2\r\n";
+    for (const char* inicial : {"[Preset]\r\nName=Mio\r\n", "[PRESET]\r\nName=Mio\r\n"}) {
+        for (const std::string& archivo : {kDefault + inicial + kMio, kDefault + kMio + inicial}) {
+            dialogo.reset();
+            Application.ReleaseMainForm();
+            Preparar(archivo);
+            std::vector<std::wstring> comparados;
+            std::vector<std::wstring> listados;
+            respondedor.Luego([&](ModalRequest& pedido) {
+                auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+                comparados.assign(nombre.FNombres->begin(), nombre.FNombres->begin() + nombre.FCantidadNombres);
+                ClickWithMouse(*nombre.Button2);
+                return nombre.ModalResult();
+            });
+            respondedor.Luego([&](ModalRequest& pedido) {
+                auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+                listados = ElementosDe(*presets.ComboBox1);
+                listados.push_back(L"shown: " + presets.ComboBox1->Text());
+                return mrCancel;
+            });
+            ClickWithMouse(*ventana->BGuardarConf);
+            EXPECT_EQ(comparados, (std::vector<std::wstring>{L"Default", L"Mio"})) << archivo;
+            EXPECT_EQ(listados, (std::vector<std::wstring>{L"Default", L"Mio", L"shown: Mio"})) << archivo;
+            EXPECT_EQ(Delgada(), L"2") << archivo;
+        }
+    }
+}
+
+TEST_F(DialogoPresets, ANameOfBlanksIsRefusedInTheNameDialogAndAddsNothing) {
+    int trasAceptar = -1;
+    std::wstring textoQueQueda;
+    int elementos = -1;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+        ProcessPendingEvents();
+        TypeText(*nombre.Edit1, L"   ");
+        PressKey(nombre, Key::Enter);
+        trasAceptar = nombre.ModalResult();
+        textoQueQueda = nombre.Edit1->Text();
+        ClickWithMouse(*nombre.Button2);
+        return nombre.ModalResult();
+    });
+    respondedor.Luego([](ModalRequest&) { return mrOk; });  // the message window
+    respondedor.Luego([&](ModalRequest& pedido) {
+        elementos = dynamic_cast<TFPresets&>(*pedido.form).ComboBox1->ItemCount();
+        return mrCancel;
+    });
+    ClickWithMouse(*ventana->BGuardarConf);
+    EXPECT_EQ(trasAceptar, mrNone);
+    EXPECT_EQ(textoQueQueda, L"   ");
+    ASSERT_EQ(respondedor.vistas.size(), 3u);
+    EXPECT_EQ(respondedor.vistas[1].tipo, ModalRequest::Kind::Form);
+    EXPECT_EQ(respondedor.vistas[1].titulo, L"Nombre no válido");
+    EXPECT_EQ(respondedor.vistas[1].texto, L"El nombre de la configuración no puede estar formado solo por espacios.");
+    EXPECT_EQ(respondedor.vistas[2].titulo, L"Configuración inicial");
+    EXPECT_EQ(elementos, 4);
+    EXPECT_EQ(Archivo(), kArchivo);
 }
 
 TEST_F(DialogoPresets, AFailedWriteIsShownAndTheDialogStaysOpen) {
