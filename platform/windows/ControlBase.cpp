@@ -94,7 +94,7 @@ void TControl::TakeWidgetOf(TControl& replaced) {
     std::swap(p_->widget, replaced.p_->widget);
     RegisterControl(shown, this);
     RegisterControl(fresh, &replaced);
-    // Beside the shown one, so that the parent's tab chain stays within one window.
+    // Beside the shown one, so that it stays in the form's window until it goes.
     fresh->setParent(shown->parentWidget());
 
     shown->setToolTip(QString());
@@ -239,18 +239,14 @@ void TWinControl::AddChild(TControl* child) {
     // area of a scroll box); their children are laid out again then.
     if (children_.empty()) OnEvent(Container(), QEvent::Resize, [this](const QEvent&) { Realign(); });
     children_.push_back(child);
-    if (auto* win = dynamic_cast<TWinControl*>(child)) {
-        tabList_.push_back(win);
-        ChainTabOrder();
-    }
+    if (auto* win = dynamic_cast<TWinControl*>(child)) tabList_.push_back(win);
     if (child->Align() != TAlign::alNone) Realign();
 }
 
 void TWinControl::RemoveChild(TControl* child) {
     std::erase(children_, child);
     // Called from the child's destructor, where it is no longer a TWinControl.
-    const auto removed = std::erase_if(tabList_, [child](TWinControl* entry) { return static_cast<TControl*>(entry) == child; });
-    if (removed > 0) ChainTabOrder();
+    std::erase_if(tabList_, [child](TWinControl* entry) { return static_cast<TControl*>(entry) == child; });
 }
 
 int TWinControl::TabOrder() const {
@@ -266,23 +262,32 @@ void TWinControl::SetTabOrder(int order) {
     std::erase(list, this);
     order = std::clamp(order, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + order, this);
-    Parent()->ChainTabOrder();
 }
 
-void TWinControl::ChainTabOrder() {
-    for (std::size_t i = 1; i < tabList_.size(); ++i) {
-        QWidget::setTabOrder(tabList_[i - 1]->Widget(), tabList_[i]->Widget());
-    }
-}
-
-TWinControl* TWinControl::FirstTabStop() const {
+void TWinControl::AppendTabOrderList(std::vector<TWinControl*>& list) const {
     for (TWinControl* control : tabList_) {
-        if (!control->tabList_.empty()) {
-            if (TWinControl* inner = control->FirstTabStop()) return inner;
-        } else if (control->CanFocus()) {
-            return control;
-        }
+        list.push_back(control);
+        control->AppendTabOrderList(list);
     }
+}
+
+// The toolkit's focus policy says it: the widgets of panels, group boxes, pages, scroll
+// boxes and the status bar take no focus by Tab, as those controls are no tab stops.
+bool TWinControl::TabStop() const { return (Widget()->focusPolicy() & Qt::TabFocus) != 0; }
+
+TWinControl* TWinControl::FindNextControl(const TWinControl* current, bool forward) const {
+    std::vector<TWinControl*> list;
+    AppendTabOrderList(list);
+    const std::size_t count = list.size();
+    if (count == 0) return nullptr;
+    // Without a current control in the list the search starts from the end it goes away from.
+    const auto found = std::find(list.begin(), list.end(), current);
+    const std::size_t start = found != list.end() ? static_cast<std::size_t>(found - list.begin()) : forward ? count - 1 : 0;
+    std::size_t at = start;
+    do {
+        at = forward ? (at + 1) % count : (at + count - 1) % count;
+        if (list[at]->TabStop() && list[at]->CanFocus()) return list[at];
+    } while (at != start);
     return nullptr;
 }
 

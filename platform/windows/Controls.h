@@ -150,19 +150,25 @@ public:
     virtual QWidget* Container() const;
     // Lays out aligned and anchored children for the container's current size.
     void Realign();
-    // The first control in tab order, within containers too, that can take the focus.
-    TWinControl* FirstTabStop() const;
 
 protected:
     TWinControl(TComponent* owner, QWidget* widget);
     // Sizes the container before the children are laid out in it.
     virtual void FitContainer();
+    // As the class library finds the control that Tab (forward) or Shift+Tab moves the focus
+    // to from `current`: the next one in the tab order list that is a tab stop and can take
+    // the focus, going round at the list's ends; without a current control the first (or
+    // last) such one. Null when there is none.
+    TWinControl* FindNextControl(const TWinControl* current, bool forward) const;
 
 private:
     friend class TControl;
     void AddChild(TControl* child);
     void RemoveChild(TControl* child);
-    void ChainTabOrder();
+    // The tab order list: this container's controls by tab order, each container's own
+    // controls right after it (depth first).
+    void AppendTabOrderList(std::vector<TWinControl*>& list) const;
+    bool TabStop() const;
     std::vector<TControl*> children_;
     std::vector<TWinControl*> tabList_;
 };
@@ -220,6 +226,8 @@ protected:
 
 private:
     void PlaceForModal();
+    // Tab (forward) and Shift+Tab: the focus goes to the next control in tab order.
+    void SelectNext(bool forward);
     // As the class library does when a form opens: the first control in tab order that
     // can take the focus gets it, unless a control has it already.
     void FocusFirstControl();

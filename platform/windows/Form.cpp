@@ -16,13 +16,22 @@
 #include "platform/windows/Pictures.h"
 
 namespace {
-// The window of a form: reports the close box and every resize to the form.
+// The window of a form: reports the close box and every resize to the form, and leaves
+// Tab and Shift+Tab to it.
 class FormWindow : public QWidget {
 public:
     std::function<bool()> closing;  // false keeps the window open
     std::function<void()> resized;
+    std::function<void(bool forward)> tabbing;
 
 protected:
+    // Every widget of the window hands Tab and Shift+Tab up to here unless it keeps them
+    // itself; the toolkit's own focus chain is not the class library's tab order.
+    bool focusNextPrevChild(bool next) override {
+        if (!tabbing) return QWidget::focusNextPrevChild(next);
+        tabbing(next);
+        return true;
+    }
     void closeEvent(QCloseEvent* event) override {
         if (closing && !closing()) event->ignore();
         else event->accept();
@@ -52,6 +61,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new FormWindow), f_(std::ma
         return false;
     };
     window->resized = [this] { LayoutClient(); };
+    window->tabbing = [this](bool forward) { SelectNext(forward); };
     SetFont(Font());
 }
 
@@ -66,6 +76,8 @@ void TForm::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); 
 
 TForm::~TForm() {
     if (f_->loop != nullptr) f_->loop->quit();
+    // The window goes after the form's own parts: the form cannot be asked where the focus goes then.
+    static_cast<FormWindow*>(Widget())->tabbing = nullptr;
 }
 
 QWidget* TForm::Container() const { return f_->client; }
@@ -157,11 +169,16 @@ void TForm::PlaceForModal() {
     }
 }
 
+void TForm::SelectNext(bool forward) {
+    if (TWinControl* next = FindNextControl(ActiveControl(), forward))
+        next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 void TForm::FocusFirstControl() {
     QWidget* window = Widget();
     if (window->focusWidget() != nullptr) return;
     // The class library's tab order first, through the containers.
-    if (TWinControl* first = FirstTabStop()) {
+    if (TWinControl* first = FindNextControl(nullptr, true)) {
         first->Widget()->setFocus(Qt::TabFocusReason);
         return;
     }

@@ -183,6 +183,8 @@ void TPanel::SetMinWidth(int width) { Widget()->setMinimumWidth(width); }
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner, new QScrollArea), inner_(new QWidget) {
     auto* area = static_cast<QScrollArea*>(Widget());
     area->setFrameShape(QFrame::NoFrame);
+    // A scroll box is no tab stop: the focus goes to the controls in it.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(false);
     area->setWidget(inner_);
     inner_->setMinimumSize(600, 400);
@@ -328,7 +330,10 @@ void TEdit::ApplyColor() { FillBackground(Widget(), QPalette::Base, Color()); }
 
 // --- TMemo -----------------------------------------------------------------
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {}
+// Without WantTabs a memo types no tab: Tab and Shift+Tab leave it.
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
+    static_cast<QPlainTextEdit*>(Widget())->setTabChangesFocus(true);
+}
 
 std::wstring TMemo::Text() const {
     QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();

@@ -81,6 +81,8 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner, new QTableView)
     g_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g_->view->setSelectionMode(QAbstractItemView::SingleSelection);
     g_->view->setWordWrap(false);
+    // Without goTabs the grid keeps no Tab for its cells: Tab and Shift+Tab leave it.
+    g_->view->setTabKeyNavigation(false);
     cells_.resize(static_cast<std::size_t>(rows_ * cols_));
     QObject::connect(g_->view->selectionModel(), &QItemSelectionModel::currentChanged, g_->view,
                      [this](const QModelIndex& current) {

@@ -59,6 +59,8 @@ void PressKey(TForm& form, Key key) {
     case Key::Escape: SendKey(target, Qt::Key_Escape, QStringLiteral("\x1b")); break;
     case Key::Home: SendKey(target, Qt::Key_Home, QString()); break;
     case Key::Tab: SendKey(target, Qt::Key_Tab, QStringLiteral("\t")); break;
+    // The window system reports Shift+Tab as Backtab with Shift held.
+    case Key::ShiftTab: SendKey(target, Qt::Key_Backtab, QString(), Qt::ShiftModifier); break;
     }
 }
 

@@ -11,7 +11,7 @@ class TForm;
 class TStringGrid;
 
 // Keys a person presses besides the characters typed.
-enum class Key { Enter, Space, Down, Escape, Home, Tab };
+enum class Key { Enter, Space, Down, Escape, Home, Tab, ShiftTab };
 
 // Types the characters into the control, one key press each.
 void TypeText(TWinControl& control, const std::wstring& text);
