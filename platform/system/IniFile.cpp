@@ -107,14 +107,18 @@ bool TIniFile::ReadBool(const std::wstring& section, const std::wstring& key, bo
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+std::wstring TIniFile::StoredName(const std::wstring& name) { return Trim(name); }
+
+bool TIniFile::SameName(const std::wstring& a, const std::wstring& b) { return IniText::SameName(a, b); }
+
 void TIniFile::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
     if (!Writable(section, key, value)) RaiseWriteError(fileName_);
     IniText text = ReadForWriting(fileName_);
     const std::wstring stored = IniText::StoredValue(value);
     const std::size_t header = text.FindSection(section);
     if (header == IniText::npos) {
-        text.InsertLine(text.lines.size(), L"[" + Trim(section) + L"]");
-        text.InsertLine(text.lines.size(), Trim(key) + L"=" + stored);
+        text.InsertLine(text.lines.size(), L"[" + StoredName(section) + L"]");
+        text.InsertLine(text.lines.size(), StoredName(key) + L"=" + stored);
     } else if (const std::size_t line = text.FindKey(header, key); line != IniText::npos) {
         std::wstring name;
         std::wstring old;
@@ -122,7 +126,7 @@ void TIniFile::WriteString(const std::wstring& section, const std::wstring& key,
         text.lines[line].text = name + L"=" + stored;
     } else {
         // After the section's last key, before any blank lines that part it from the next.
-        text.InsertLine(text.AfterLastKey(header), Trim(key) + L"=" + stored);
+        text.InsertLine(text.AfterLastKey(header), StoredName(key) + L"=" + stored);
     }
     Store(fileName_, text);
 }

@@ -13,6 +13,11 @@ public:
     // Neither reads nor creates the file.
     explicit TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {}
 
+    // A section or key name as the file keeps it: the blanks around it dropped.
+    static std::wstring StoredName(const std::wstring& name);
+    // Whether two names stand for one section or key: their stored names, letter case ignored.
+    static bool SameName(const std::wstring& a, const std::wstring& b);
+
     const std::wstring& FileName() const { return fileName_; }
 
     // The default when the file, the section or the key is absent.

@@ -234,6 +234,37 @@ TEST_F(ArchivoIni, EveryValueWrittenReadsBackAsItWasWritten) {
     }
 }
 
+// The rule that callers compare names by is the one the file itself follows: what names
+// a section there, and only that, is the same name.
+TEST_F(ArchivoIni, NamesAreKeptAndMatchedAsTheFileKeepsAndMatchesThem) {
+    const struct {
+        std::wstring escrito;
+        std::string cabecera;  // as the file holds it
+        std::vector<std::wstring> iguales, distintos;
+    } casos[] = {
+        {L" Mio", "[Mio]", {L"Mio", L"mio ", L"\tMIO\t"}, {L"Mi o", L"Mio2", L"\u00A0Mio"}},
+        {L"Configuración ñandú  ", "[Configuraci\xF3n \xF1\x61nd\xFA]", {L"CONFIGURACIÓN ÑANDÚ"}, {L"Configuracion nandu"}},
+        {L"Preset", "[Preset]", {L" preset ", L"PRESET"}, {L"Presets"}},
+    };
+    for (const auto& caso : casos) {
+        Escribir(ruta, "");
+        TIniFile ini(Ruta());
+        ini.WriteInteger(caso.escrito, L"Altura", 1);
+        EXPECT_EQ(ReadText(ruta), caso.cabecera + "\r\nAltura=1\r\n") << ToUtf8(caso.escrito);
+        std::vector<std::wstring> secciones;
+        ini.ReadSections(secciones);
+        EXPECT_EQ(secciones, std::vector<std::wstring>{TIniFile::StoredName(caso.escrito)}) << ToUtf8(caso.escrito);
+        for (const std::wstring& igual : caso.iguales) {
+            EXPECT_TRUE(TIniFile::SameName(caso.escrito, igual)) << ToUtf8(igual);
+            EXPECT_TRUE(ini.SectionExists(igual)) << ToUtf8(igual);
+        }
+        for (const std::wstring& distinto : caso.distintos) {
+            EXPECT_FALSE(TIniFile::SameName(caso.escrito, distinto)) << ToUtf8(distinto);
+            EXPECT_FALSE(ini.SectionExists(distinto)) << ToUtf8(distinto);
+        }
+    }
+}
+
 TEST_F(ArchivoIni, TextTheCodePageCannotHoldTurnsTheFileUtf16) {
     Escribir(ruta, "[Preset]\r\nName=Default\r\n");
     TIniFile ini(Ruta());
