@@ -40,7 +40,7 @@ constexpr TColor kBlancoPorDefecto = 0xFFFFFF;
 
 }  // namespace
 
-bool EsSeccionInicial(const std::wstring& seccion) { return AnsiLowerCase(seccion) == AnsiLowerCase(kSeccionInicial); }
+bool EsSeccionInicial(const std::wstring& seccion) { return TIniFile::SameName(seccion, kSeccionInicial); }
 
 std::wstring RutaPresets() { return CarpetaZorvane() + L"presets.ini"; }
 

@@ -10,8 +10,8 @@ class TIniFile;
 inline constexpr const wchar_t* kSeccionInicial = L"Preset";
 inline constexpr const wchar_t* kPresetPorDefecto = L"Default";
 
-// Whether the section is the one that names the start-up preset, in whatever letter case:
-// it is never a preset.
+// Whether the name stands for the section that names the start-up preset, as the file
+// matches names (blanks around it and letter case ignored): it is never a preset.
 bool EsSeccionInicial(const std::wstring& seccion);
 
 // The presets file in the program's folder.

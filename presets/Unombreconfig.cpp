@@ -3,9 +3,24 @@
 #include <algorithm>
 
 #include "code/Puntero.h"
-#include "platform/system/Text.h"
+#include "platform/system/IniFile.h"
+#include "presets/Loadpreset.h"
 
 namespace {
+
+// A message of refusal and the caption it is shown under.
+struct Rechazo {
+    const wchar_t* texto;
+    const wchar_t* titulo;
+};
+
+constexpr Rechazo kDuplicado{L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla.",
+                             L"Nombre duplicado"};
+constexpr Rechazo kReservado{L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre.",
+                             L"Nombre no válido"};
+constexpr Rechazo kConSaltos{L"El nombre de la configuración no puede tener saltos de línea\nni otros caracteres de control.",
+                             L"Nombre no válido"};
+constexpr Rechazo kSoloBlancos{L"El nombre de la configuración no puede estar formado solo por espacios.", L"Nombre no válido"};
 
 // A name is a section of the presets file, one line of it: a line break or another
 // control character would end the line and start whatever follows as a line of its own.
@@ -13,16 +28,13 @@ bool CabeEnUnaLinea(const std::wstring& nombre) {
     return std::none_of(nombre.begin(), nombre.end(), [](wchar_t c) { return c < L' ' || c == 0x7F; });
 }
 
-// The presets file drops the blanks around a section's name: a name of blanks alone would
-// be no name there. The empty name stays the caller's to ignore.
-bool SoloBlancos(const std::wstring& nombre) { return !nombre.empty() && Trim(nombre).empty(); }
-
-// Why the presets file could not hold the name as typed; null when it can.
-const wchar_t* MotivoDeNombreNoValido(const std::wstring& nombre) {
-    if (!CabeEnUnaLinea(nombre)) {
-        return L"El nombre de la configuración no puede tener saltos de línea\nni otros caracteres de control.";
-    }
-    if (SoloBlancos(nombre)) return L"El nombre de la configuración no puede estar formado solo por espacios.";
+// Why the presets file could not take the typed name, kept as the file keeps it: as the
+// start-up name's section it would be no preset, and the empty name stays the caller's
+// to ignore. Null when it can.
+const Rechazo* MotivoDeNombreNoValido(const std::wstring& escrito, const std::wstring& nombre) {
+    if (EsSeccionInicial(nombre)) return &kReservado;
+    if (!CabeEnUnaLinea(nombre)) return &kConSaltos;
+    if (nombre.empty() && !escrito.empty()) return &kSoloBlancos;
     return nullptr;
 }
 
@@ -30,18 +42,20 @@ const wchar_t* MotivoDeNombreNoValido(const std::wstring& nombre) {
 
 TFNombreConfig::TFNombreConfig(TComponent* owner) : TForm(owner) { CrearDiseno(); }
 
-void TFNombreConfig::Button1Click(TObject*) {
-    const std::wstring nombre = Edit1->Text();
+// Compared as the file compares section names: a name it would take for an existing
+// section would otherwise be dropped in silence by the caller.
+bool TFNombreConfig::YaExiste(const std::wstring& nombre) const {
     for (int i = 0; i < FCantidadNombres; ++i) {
-        if ((*FNombres)[static_cast<std::size_t>(i)] == nombre) {
-            MostrarMensaje(L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla.",
-                           L"Nombre duplicado", nullptr);
-            SetModalResult(mrNone);
-            return;
-        }
+        if (TIniFile::SameName((*FNombres)[static_cast<std::size_t>(i)], nombre)) return true;
     }
-    if (const wchar_t* motivo = MotivoDeNombreNoValido(nombre)) {
-        MostrarMensaje(motivo, L"Nombre no válido", nullptr);
+    return false;
+}
+
+void TFNombreConfig::Button1Click(TObject*) {
+    const std::wstring escrito = Edit1->Text();
+    const std::wstring nombre = TIniFile::StoredName(escrito);
+    if (const Rechazo* rechazo = YaExiste(nombre) ? &kDuplicado : MotivoDeNombreNoValido(escrito, nombre)) {
+        MostrarMensaje(rechazo->texto, rechazo->titulo, nullptr);
         SetModalResult(mrNone);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The new-name dialog: asks for the name of a new preset and refuses one that an
-// existing preset bears, or that the presets file could not hold as typed.
+// existing preset bears, the start-up name's section, or one that the presets file
+// could not hold.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,13 @@ public:
     // The existing names, the caller's; the first FCantidadNombres are compared.
     const std::vector<std::wstring>* FNombres = nullptr;
     int FCantidadNombres = 0;
-    // The accepted name; empty unless the dialog was left with "Aceptar".
+    // The accepted name, blanks around it dropped; empty unless the dialog was left with "Aceptar".
     std::wstring FNombreElegido;
 
     void Button1Click(TObject* Sender);
 
 private:
     void CrearDiseno();
+    // Whether one of the compared names stands for the same section of the presets file.
+    bool YaExiste(const std::wstring& nombre) const;
 };

@@ -15,8 +15,15 @@ TFPresets::TFPresets(TComponent* owner, bool modoGuardar) : TForm(owner), FModoG
     // first section written is a preset, and "Preset" then follows it.
     std::erase_if(FListaPresets, EsSeccionInicial);
     ComboBox1->SetItems(FListaPresets);
-    ComboBox1->SetItemIndex(ComboBox1->IndexOf(nombreInicial));
-    FNombreInicial = nombreInicial;
+    // The start-up name is found as the file finds its section, blanks around it and letter
+    // case ignored: a name kept with a blank at either end still names its preset. The
+    // dialog then knows it by the listed name, which "Aceptar" writes back.
+    int mostrado = -1;
+    for (int i = 0; i < ComboBox1->ItemCount() && mostrado < 0; ++i) {
+        if (TIniFile::SameName(ComboBox1->Item(i), nombreInicial)) mostrado = i;
+    }
+    ComboBox1->SetItemIndex(mostrado);
+    FNombreInicial = mostrado >= 0 ? ComboBox1->Item(mostrado) : nombreInicial;
 }
 
 void TFPresets::FormShow(TObject* sender) {

@@ -1,5 +1,5 @@
-// The new-name dialog and the delete confirmation: their layouts, the exact name
-// comparison, and the answers they give.
+// The new-name dialog and the delete confirmation: their layouts, the name compared as
+// the presets file compares it, and the answers they give.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "presets/Ueliminaropcion.h"
 #include "presets/Unombreconfig.h"
+#include "platform/system/Text.h"
 #include "platform/windows/UserInput.h"
 #include "support/Respondedor.h"
 
@@ -60,23 +61,35 @@ TEST(DialogoNombre, StandsAsDesigned) {
     EXPECT_EQ(dialogo.FCantidadNombres, 0);
 }
 
-// Types the name and presses "Aceptar"; a refused name is then left with "Cancelar".
-TEST(DialogoNombre, ComparesTheWholeTextExactly) {
+const wchar_t* const kYaExiste = L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla.";
+const wchar_t* const kReservado = L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre.";
+
+// Types the name and presses "Aceptar"; a refused name is then left with "Cancelar". The
+// name is the one the presets file would keep, compared as the file compares sections.
+TEST(DialogoNombre, ComparesTheNameAsThePresetsFileDoes) {
     const std::vector<std::wstring> existentes{L"Default", L"Mio", L"Oculto"};
     const struct {
         std::wstring escrito;
         int comparados;
-        const wchar_t* mensaje;  // null: accepted
+        const wchar_t* titulo;  // null: accepted
+        const wchar_t* mensaje;
+        std::wstring elegido;
     } casos[] = {
-        {L"Default", 3, L"Nombre duplicado"},
-        {L"Mio", 3, L"Nombre duplicado"},
-        {L"default", 3, nullptr},
-        {L" Mio", 3, nullptr},
-        {L"Mio ", 3, nullptr},
-        {L"", 3, nullptr},
-        {L"Oculto", 2, nullptr},  // beyond the count: not compared
-        {L"Default", 0, nullptr},
-        {L"Nueva", 3, nullptr},
+        {L"Default", 3, L"Nombre duplicado", kYaExiste, L""},
+        {L"Mio", 3, L"Nombre duplicado", kYaExiste, L""},
+        {L"default", 3, L"Nombre duplicado", kYaExiste, L""},
+        {L" Mio", 3, L"Nombre duplicado", kYaExiste, L""},
+        {L"MIO  ", 3, L"Nombre duplicado", kYaExiste, L""},
+        {L"Preset", 3, L"Nombre no válido", kReservado, L""},
+        {L"preset", 0, L"Nombre no válido", kReservado, L""},
+        {L" PRESET ", 3, L"Nombre no válido", kReservado, L""},
+        {L"Presets", 3, nullptr, nullptr, L"Presets"},
+        {L"", 3, nullptr, nullptr, L""},
+        {L"Oculto", 2, nullptr, nullptr, L"Oculto"},  // beyond the count: not compared
+        {L"Default", 0, nullptr, nullptr, L"Default"},
+        {L"Nueva", 3, nullptr, nullptr, L"Nueva"},
+        {L"  Nueva otra ", 3, nullptr, nullptr, L"Nueva otra"},
+        {L"Mi o", 3, nullptr, nullptr, L"Mi o"},
     };
     for (const auto& caso : casos) {
         Respondedor respondedor;
@@ -94,19 +107,17 @@ TEST(DialogoNombre, ComparesTheWholeTextExactly) {
             return dialogo.ModalResult();
         });
         const int resultado = dialogo.ShowModal();
-        const std::string contexto = std::to_string(caso.comparados) + " '" + std::string(caso.escrito.begin(), caso.escrito.end()) + "'";
-        if (caso.mensaje != nullptr) {
+        const std::string contexto = std::to_string(caso.comparados) + " '" + ToUtf8(caso.escrito) + "'";
+        EXPECT_EQ(dialogo.FNombreElegido, caso.elegido) << contexto;
+        if (caso.titulo != nullptr) {
             EXPECT_EQ(despuesDeAceptar, mrNone) << contexto;
             EXPECT_EQ(textoQueQueda, caso.escrito) << contexto;
             EXPECT_EQ(resultado, mrCancel) << contexto;
-            EXPECT_TRUE(dialogo.FNombreElegido.empty()) << contexto;
             ASSERT_EQ(respondedor.vistas.size(), 2u) << contexto;
-            EXPECT_EQ(respondedor.vistas[1].titulo, caso.mensaje);
-            EXPECT_EQ(respondedor.vistas[1].texto,
-                      L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla.");
+            EXPECT_EQ(respondedor.vistas[1].titulo, caso.titulo) << contexto;
+            EXPECT_EQ(respondedor.vistas[1].texto, caso.mensaje) << contexto;
         } else {
             EXPECT_EQ(resultado, mrOk) << contexto;
-            EXPECT_EQ(dialogo.FNombreElegido, caso.escrito) << contexto;
             EXPECT_EQ(respondedor.vistas.size(), 1u) << contexto;
         }
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/VentanaPrincipal.h"
 #include "code/Utiles.h"
@@ -240,30 +241,44 @@ TEST_F(PresetInicial, AnEmptySizeFieldIsWrittenAsOne) {
 }  // namespace
 
 // Saved under its name with "Guardar configuración", chosen as the start-up preset with
-// "Aceptar": the next start applies it, and "Aceptar" there keeps it as it is.
-TEST_F(PresetInicial, ANameInQuotesSurvivesARestart) {
-    for (const std::wstring nombre : {L"\"Cliente\"", L"'q'", L"\"a'"}) {
+// "Aceptar": the next starts apply it, and "Aceptar" in the preset dialog keeps it as it
+// is. The name is the one the file keeps: in quotes as typed, without the blanks around it.
+TEST_F(PresetInicial, ANameInQuotesOrWithBlanksAroundItSurvivesRestarts) {
+    const struct {
+        std::wstring escrito, guardado;
+    } casos[] = {
+        {L"\"Cliente\"", L"\"Cliente\""},
+        {L"'q'", L"'q'"},
+        {L"\"a'", L"\"a'"},
+        {L" Mio", L"Mio"},
+        {L"Mio ", L"Mio"},
+    };
+    for (const auto& caso : casos) {
+        const std::string contexto = "'" + ToUtf8(caso.escrito) + "'";
         fs::remove_all(Carpeta());
         Arrancar();
         ventana->Edit8->SetText(L"77");
-        comandos_prueba::GuardarPresetInicial(respondedor, *ventana, nombre);
-        ASSERT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), nombre);
+        comandos_prueba::GuardarPresetInicial(respondedor, *ventana, caso.escrito, caso.guardado);
+        ASSERT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), caso.guardado) << contexto;
+        std::vector<std::wstring> secciones;
+        TIniFile(RutaPresets()).ReadSections(secciones);
+        EXPECT_EQ(secciones, (std::vector<std::wstring>{L"Preset", L"Default", caso.guardado})) << contexto;
 
         for (int inicio = 0; inicio < 2; ++inicio) {
             Cerrar();
             Arrancar();
-            EXPECT_EQ(ventana->LabelConf->Caption(), nombre) << ToUtf8(nombre);
-            EXPECT_EQ(ventana->Edit8->Text(), L"77") << ToUtf8(nombre);
+            EXPECT_EQ(ventana->LabelConf->Caption(), caso.guardado) << contexto;
+            EXPECT_EQ(ventana->Edit8->Text(), L"77") << contexto;
             // The preset dialog shows it as the start-up preset, and "Aceptar" writes it again.
-            respondedor.Luego([&nombre](ModalRequest& pedido) {
+            respondedor.Luego([&caso](ModalRequest& pedido) {
                 auto* dialogo = dynamic_cast<TFPresets*>(pedido.form);
                 if (dialogo == nullptr) return int{mrCancel};
-                EXPECT_EQ(dialogo->ComboBox1->Text(), nombre);
+                EXPECT_EQ(dialogo->ComboBox1->Text(), caso.guardado);
                 ClickWithMouse(*dialogo->BAceptar);
                 return dialogo->ModalResult();
             });
             ventana->Guardarconfiguracn1->Click();
-            EXPECT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), nombre);
+            EXPECT_EQ(TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L""), caso.guardado) << contexto;
         }
         Cerrar();
     }

@@ -238,8 +238,8 @@ TEST_F(DialogoPresets, SaveModeAsksTheNameFirstAndStoresTheOptionsAtOnce) {
     EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
 }
 
-TEST_F(DialogoPresets, ANameWhoseSectionExistsOrACancelledNameAddsNothing) {
-    for (const std::wstring nombre : {L"ZETA", L"preset", L"", L"(cancelado)"}) {
+TEST_F(DialogoPresets, AnEmptyOrACancelledNameAddsNothing) {
+    for (const std::wstring nombre : {L"", L"(cancelado)"}) {
         respondedor.Luego([&](ModalRequest& pedido) {
             auto& dialogoNombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
             TypeText(*dialogoNombre.Edit1, nombre);
@@ -255,7 +255,58 @@ TEST_F(DialogoPresets, ANameWhoseSectionExistsOrACancelledNameAddsNothing) {
         ventana->BGuardarConfClick(nullptr);
         EXPECT_EQ(Archivo(), kArchivo) << ToUtf8(nombre);
     }
-    EXPECT_EQ(respondedor.vistas.size(), 8u);  // no message for a dropped name
+    EXPECT_EQ(respondedor.vistas.size(), 4u);  // no message for either
+}
+
+// A name the file would take for an existing section, or for the start-up name's, used to
+// pass the name dialog and be dropped without a word: it is refused there now, with the
+// dialog left open on the text for correction, and nothing is written.
+TEST_F(DialogoPresets, ANameTheFileAlreadyHoldsIsRefusedInTheNameDialogAndTheFileStaysAsItWas) {
+    const struct {
+        std::wstring escrito;
+        const wchar_t* titulo;
+        const wchar_t* mensaje;
+    } casos[] = {
+        {L"mio", L"Nombre duplicado",
+         L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla."},
+        {L" ZETA ", L"Nombre duplicado",
+         L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla."},
+        {L"Preset", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
+        {L"preset", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
+        {L" PRESET ", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
+    };
+    for (const auto& caso : casos) {
+        const std::string contexto = "'" + ToUtf8(caso.escrito) + "'";
+        respondedor.vistas.clear();
+        int trasAceptar = -1;
+        std::wstring textoQueQueda;
+        int elementos = -1;
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
+            ProcessPendingEvents();
+            TypeText(*nombre.Edit1, caso.escrito);
+            PressKey(nombre, Key::Enter);
+            trasAceptar = nombre.ModalResult();
+            textoQueQueda = nombre.Edit1->Text();
+            ClickWithMouse(*nombre.Button2);
+            return nombre.ModalResult();
+        });
+        respondedor.Luego([](ModalRequest&) { return mrOk; });  // the message window
+        respondedor.Luego([&](ModalRequest& pedido) {
+            elementos = dynamic_cast<TFPresets&>(*pedido.form).ComboBox1->ItemCount();
+            return mrCancel;
+        });
+        ClickWithMouse(*ventana->BGuardarConf);
+        EXPECT_EQ(trasAceptar, mrNone) << contexto;
+        EXPECT_EQ(textoQueQueda, caso.escrito) << contexto;
+        ASSERT_EQ(respondedor.vistas.size(), 3u) << contexto;
+        EXPECT_EQ(respondedor.vistas[1].tipo, ModalRequest::Kind::Form) << contexto;
+        EXPECT_EQ(respondedor.vistas[1].titulo, caso.titulo) << contexto;
+        EXPECT_EQ(respondedor.vistas[1].texto, caso.mensaje) << contexto;
+        EXPECT_EQ(respondedor.vistas[2].titulo, L"Configuración inicial") << contexto;
+        EXPECT_EQ(elementos, 4) << contexto;
+        EXPECT_EQ(Archivo(), kArchivo) << contexto;
+    }
 }
 
 TEST_F(DialogoPresets, DeletingDefaultIsRefusedBeforeAnyQuestion) {
@@ -447,6 +498,48 @@ TEST_F(DialogoPresets, ANameOfBlanksIsRefusedInTheNameDialogAndAddsNothing) {
     EXPECT_EQ(respondedor.vistas[2].titulo, L"Configuración inicial");
     EXPECT_EQ(elementos, 4);
     EXPECT_EQ(Archivo(), kArchivo);
+}
+
+// A start-up name kept with blanks around it or in another letter case names its preset,
+// as the file reads it: the dialog shows that preset as the start-up one, keeps it shown
+// when another is deleted, and "Aceptar" writes it back as listed.
+TEST_F(DialogoPresets, AStartUpNameTheFileReadsAsAListedPresetShowsItAndKeepsIt) {
+    const std::string kResto =
+        "[Default]\r\nBarra_delgada=1\r\n[Mio]\r\nBarra_delgada=2\r\n[Zeta]\r\nBarra_delgada=3\r\n";
+    for (const char* inicial : {"Name=\" Mio\"", "Name=\"Mio \"", "Name=mio", "Name=\" MIO\t\""}) {
+        dialogo.reset();
+        Application.ReleaseMainForm();
+        Preparar(std::string("[Preset]\r\n") + inicial + "\r\n" + kResto);
+        EXPECT_EQ(Delgada(), L"2") << inicial;
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+            EXPECT_EQ(presets.ComboBox1->Text(), L"Mio") << inicial;
+            EXPECT_EQ(presets.NombreInicial(), L"Mio") << inicial;
+            // Picking it again is no new pick.
+            ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Mio"));
+            EXPECT_FALSE(presets.BAplicar->Enabled()) << inicial;
+            // Deleting another preset shows it again.
+            ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Zeta"));
+            std::wstring preguntado;
+            Confirmar(respondedor, true, preguntado);
+            ClickWithMouse(*presets.BEliminar);
+            EXPECT_EQ(preguntado, L"Zeta") << inicial;
+            EXPECT_EQ(presets.ComboBox1->Text(), L"Mio") << inicial;
+            ClickWithMouse(*presets.BAceptar);
+            return presets.ModalResult();
+        });
+        ventana->Edit5->SetText(L"9");
+        ventana->Guardarconfiguracn1->Click();
+        EXPECT_EQ(NombreEnArchivo(), L"Mio") << inicial;
+        EXPECT_EQ(Delgada(), L"9") << inicial;  // nothing was loaded
+        EXPECT_FALSE(TIniFile(RutaPresets()).SectionExists(L"Zeta")) << inicial;
+
+        Application.ReleaseMainForm();
+        Arrancar();
+        EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio") << inicial;
+        EXPECT_EQ(Delgada(), L"2") << inicial;
+    }
+    EXPECT_TRUE(respondedor.acciones.empty());
 }
 
 TEST_F(DialogoPresets, AFailedWriteIsShownAndTheDialogStaysOpen) {

@@ -38,24 +38,29 @@ inline void ElegirRegistro(Respondedor& respondedor, TFZorvane& ventana, const s
     ventana.Cargardatos1->Click();
 }
 
-// "Guardar configuración": the options saved under the name, which is then picked in the
-// preset dialog and made the start-up preset with "Aceptar".
-inline void GuardarPresetInicial(Respondedor& respondedor, TFZorvane& ventana, const std::wstring& nombre) {
-    respondedor.Luego([nombre](ModalRequest& pedido) {
+// "Guardar configuración": the options saved under the name typed, which is then picked
+// in the preset dialog as it is listed there and made the start-up preset with "Aceptar".
+inline void GuardarPresetInicial(Respondedor& respondedor, TFZorvane& ventana, const std::wstring& escrito,
+                                 const std::wstring& listado) {
+    respondedor.Luego([escrito](ModalRequest& pedido) {
         auto* dialogo = dynamic_cast<TFNombreConfig*>(pedido.form);
         if (dialogo == nullptr) return int{mrCancel};
-        TypeText(*dialogo->Edit1, nombre);
+        TypeText(*dialogo->Edit1, escrito);
         ClickWithMouse(*dialogo->Button1);
         return dialogo->ModalResult();
     });
-    respondedor.Luego([nombre](ModalRequest& pedido) {
+    respondedor.Luego([listado](ModalRequest& pedido) {
         auto* dialogo = dynamic_cast<TFPresets*>(pedido.form);
         if (dialogo == nullptr) return int{mrCancel};
-        ChooseItem(*dialogo->ComboBox1, dialogo->ComboBox1->IndexOf(nombre));
+        ChooseItem(*dialogo->ComboBox1, dialogo->ComboBox1->IndexOf(listado));
         ClickWithMouse(*dialogo->BAceptar);
         return dialogo->ModalResult();
     });
     ventana.BGuardarConf->Click();
+}
+
+inline void GuardarPresetInicial(Respondedor& respondedor, TFZorvane& ventana, const std::wstring& nombre) {
+    GuardarPresetInicial(respondedor, ventana, nombre, nombre);
 }
 
 }  // namespace comandos_prueba
