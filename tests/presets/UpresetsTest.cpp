@@ -258,22 +258,24 @@ TEST_F(DialogoPresets, AnEmptyOrACancelledNameAddsNothing) {
     EXPECT_EQ(respondedor.vistas.size(), 4u);  // no message for either
 }
 
-// A name the file would take for an existing section, or for the start-up name's, used to
-// pass the name dialog and be dropped without a word: it is refused there now, with the
-// dialog left open on the text for correction, and nothing is written.
-TEST_F(DialogoPresets, ANameTheFileAlreadyHoldsIsRefusedInTheNameDialogAndTheFileStaysAsItWas) {
+// A name the file could not keep as a new preset is refused in the name dialog with its
+// reason, the dialog left open on the text for correction, and nothing is written: blanks
+// alone, and a name the file would take for an existing section or for the start-up
+// name's, which used to pass and be dropped without a word.
+TEST_F(DialogoPresets, ARefusedNameKeepsTheNameDialogOpenAndTheFileAsItWas) {
+    const wchar_t* const kYaExiste = L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla.";
+    const wchar_t* const kReservado = L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre.";
     const struct {
         std::wstring escrito;
         const wchar_t* titulo;
         const wchar_t* mensaje;
     } casos[] = {
-        {L"mio", L"Nombre duplicado",
-         L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla."},
-        {L" ZETA ", L"Nombre duplicado",
-         L"El nombre de esta configuración ya existe;\npara reemplazarlo primero tendrá que eliminarla."},
-        {L"Preset", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
-        {L"preset", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
-        {L" PRESET ", L"Nombre no válido", L"El nombre \"Preset\" está reservado para la configuración de inicio;\nescriba otro nombre."},
+        {L"   ", L"Nombre no válido", L"El nombre de la configuración no puede estar formado solo por espacios."},
+        {L"mio", L"Nombre duplicado", kYaExiste},
+        {L" ZETA ", L"Nombre duplicado", kYaExiste},
+        {L"Preset", L"Nombre no válido", kReservado},
+        {L"preset", L"Nombre no válido", kReservado},
+        {L" PRESET ", L"Nombre no válido", kReservado},
     };
     for (const auto& caso : casos) {
         const std::string contexto = "'" + ToUtf8(caso.escrito) + "'";
@@ -469,40 +471,6 @@ TEST_F(DialogoPresets, TheStartUpNameIsNoPresetWhereverItStandsAndHoweverItIsWri
     }
 }
 
-TEST_F(DialogoPresets, ANameOfBlanksIsRefusedInTheNameDialogAndAddsNothing) {
-    int trasAceptar = -1;
-    std::wstring textoQueQueda;
-    int elementos = -1;
-    respondedor.Luego([&](ModalRequest& pedido) {
-        auto& nombre = dynamic_cast<TFNombreConfig&>(*pedido.form);
-        ProcessPendingEvents();
-        TypeText(*nombre.Edit1, L"   ");
-        PressKey(nombre, Key::Enter);
-        trasAceptar = nombre.ModalResult();
-        textoQueQueda = nombre.Edit1->Text();
-        ClickWithMouse(*nombre.Button2);
-        return nombre.ModalResult();
-    });
-    respondedor.Luego([](ModalRequest&) { return mrOk; });  // the message window
-    respondedor.Luego([&](ModalRequest& pedido) {
-        elementos = dynamic_cast<TFPresets&>(*pedido.form).ComboBox1->ItemCount();
-        return mrCancel;
-    });
-    ClickWithMouse(*ventana->BGuardarConf);
-    EXPECT_EQ(trasAceptar, mrNone);
-    EXPECT_EQ(textoQueQueda, L"   ");
-    ASSERT_EQ(respondedor.vistas.size(), 3u);
-    EXPECT_EQ(respondedor.vistas[1].tipo, ModalRequest::Kind::Form);
-    EXPECT_EQ(respondedor.vistas[1].titulo, L"Nombre no válido");
-    EXPECT_EQ(respondedor.vistas[1].texto, L"El nombre de la configuración no puede estar formado solo por espacios.");
-    EXPECT_EQ(respondedor.vistas[2].titulo, L"Configuración inicial");
-    EXPECT_EQ(elementos, 4);
-    EXPECT_EQ(Archivo(), kArchivo);
-}
-
-// A start-up name kept with blanks around it or in another letter case names its preset,
-// as the file reads it: the dialog shows that preset as the start-up one, keeps it shown
-// when another is deleted, and "Aceptar" writes it back as listed.
 TEST_F(DialogoPresets, AStartUpNameTheFileReadsAsAListedPresetShowsItAndKeepsIt) {
     const std::string kResto =
         "[Default]\r\nBarra_delgada=1\r\n[Mio]\r\nBarra_delgada=2\r\n[Zeta]\r\nBarra_delgada=3\r\n";
