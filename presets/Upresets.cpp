@@ -1,16 +1,36 @@
 #include "presets/Upresets.h"
 
+#include <algorithm>
+
 #include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
 #include "presets/Loadpreset.h"
 #include "presets/Ueliminaropcion.h"
 #include "presets/Unombreconfig.h"
 
+namespace {
+
+// The sections that the file reaches by their names. A later section whose name the file
+// takes for an earlier one's (letter case and blanks around it aside) is never read, written
+// or erased by that name: listed, applying or deleting it would act on the earlier one. It
+// stays in the file as it is.
+std::vector<std::wstring> SeccionesAlcanzadas(const std::vector<std::wstring>& secciones) {
+    std::vector<std::wstring> alcanzadas;
+    for (const std::wstring& seccion : secciones) {
+        const auto gemela = [&](const std::wstring& anterior) { return TIniFile::SameName(anterior, seccion); };
+        if (std::none_of(alcanzadas.begin(), alcanzadas.end(), gemela)) alcanzadas.push_back(seccion);
+    }
+    return alcanzadas;
+}
+
+}  // namespace
+
 TFPresets::TFPresets(TComponent* owner, bool modoGuardar) : TForm(owner), FModoGuardar(modoGuardar) {
     CrearDiseno();
     FIniPresets = std::make_unique<TIniFile>(RutaPresets());
     const std::wstring nombreInicial = LeerNombrePreset(*FIniPresets);
     FIniPresets->ReadSections(FListaPresets);
+    FListaPresets = SeccionesAlcanzadas(FListaPresets);
     // The start-up name's section is left out by its name: in a file emptied by hand the
     // first section written is a preset, and "Preset" then follows it.
     std::erase_if(FListaPresets, EsSeccionInicial);

@@ -11,6 +11,7 @@
 #include "app/VentanaPrincipal.h"
 #include "code/Utiles.h"
 #include "platform/graphics/PictureTestSupport.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Text.h"
 #include "platform/windows/Application.h"
@@ -68,6 +69,9 @@ protected:
     void Elegir(const std::wstring& nombre) { ChooseItem(*dialogo->ComboBox1, dialogo->ComboBox1->IndexOf(nombre)); }
     std::wstring NombreEnArchivo() const { return TIniFile(RutaPresets()).ReadString(L"Preset", L"Name", L"(ninguno)"); }
     std::wstring Delgada() const { return ventana->Edit5->Text(); }
+    std::vector<std::wstring> Tamanos() const {
+        return {ventana->Edit5->Text(), ventana->Edit6->Text(), ventana->Edit7->Text(), ventana->Edit8->Text()};
+    }
     std::string Archivo() const { return picture_test::ReadText(ToUtf8(RutaPresets())); }
 
     Respondedor respondedor;
@@ -506,6 +510,111 @@ TEST_F(DialogoPresets, AStartUpNameTheFileReadsAsAListedPresetShowsItAndKeepsIt)
         Arrancar();
         EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio") << inicial;
         EXPECT_EQ(Delgada(), L"2") << inicial;
+    }
+    EXPECT_TRUE(respondedor.acciones.empty());
+}
+
+// A file edited by hand in the system's code page, as an editor there saves it ("\xD1" is
+// "Ñ", "\xF1" "ñ", "\xDA" "Ú", "\xFA" "ú"): the start-up preset "Ñandú" (2/6/30/70), and
+// after it a section the file takes for it, letter case and blanks around the name aside
+// (4/9/33/77), which every read, write and erase by that name passes by.
+const std::string kInicioNandu = "[Preset]\r\nName=\xD1" "and\xFA\r\n";
+const std::string kDefaultNandu = "[Default]\r\nBarra_delgada=1\r\nBarra_gruesa=3\r\nMargen=22\r\nAltura=55\r\n";
+const std::string kNandu = "[\xD1" "and\xFA]\r\nBarra_delgada=2\r\nBarra_gruesa=6\r\nMargen=30\r\nAltura=70\r\n";
+
+std::string SeccionGemela(const std::string& cabecera) {
+    return "[" + cabecera + "]\r\nBarra_delgada=4\r\nBarra_gruesa=9\r\nMargen=33\r\nAltura=77\r\n";
+}
+
+// The later twin's header, and the name it is listed by once the first is gone.
+const struct {
+    const char* cabecera;
+    const wchar_t* listada;
+} kGemelas[] = {
+    {"\xF1" "and\xFA", L"ñandú"},
+    {"\xD1" "and\xFA ", L"Ñandú"},
+    {" \xD1" "AND\xDA ", L"ÑANDÚ"},
+};
+
+// The twin used to be listed too; picked, it applied the first one's options under its own
+// name. Only the section the file reaches is listed, and nothing in the file is rewritten.
+TEST_F(DialogoPresets, OfTwinSectionsTheOneTheFileReachesIsListedOnceAndApplied) {
+    for (const auto& gemela : kGemelas) {
+        const std::string archivo = kInicioNandu + kDefaultNandu + kNandu + SeccionGemela(gemela.cabecera);
+        const std::string contexto = "[" + ToUtf8(AnsiToWide(gemela.cabecera)) + "]";
+        dialogo.reset();
+        Application.ReleaseMainForm();
+        Preparar(archivo);
+        std::vector<std::wstring> listados;
+        std::vector<std::wstring> conDefault;
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+            listados = ElementosDe(*presets.ComboBox1);
+            listados.push_back(L"shown: " + presets.ComboBox1->Text());
+            ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Default"));
+            ClickWithMouse(*presets.BAplicar);
+            conDefault = Tamanos();
+            ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(L"Ñandú"));
+            ClickWithMouse(*presets.BAceptar);
+            return presets.ModalResult();
+        });
+        ventana->Guardarconfiguracn1->Click();
+        EXPECT_EQ(listados, (std::vector<std::wstring>{L"Default", L"Ñandú", L"shown: Ñandú"})) << contexto;
+        EXPECT_EQ(conDefault, (std::vector<std::wstring>{L"1", L"3", L"22", L"55"})) << contexto;
+        EXPECT_EQ(Tamanos(), (std::vector<std::wstring>{L"2", L"6", L"30", L"70"})) << contexto;
+        EXPECT_EQ(ventana->LabelConf->Caption(), L"Ñandú") << contexto;
+        // Both sections are there as written: the start-up name went back as it was.
+        EXPECT_EQ(Archivo(), archivo) << contexto;
+
+        Application.ReleaseMainForm();
+        Arrancar();
+        EXPECT_EQ(Tamanos(), (std::vector<std::wstring>{L"2", L"6", L"30", L"70"})) << contexto;
+        EXPECT_EQ(ventana->LabelConf->Caption(), L"Ñandú") << contexto;
+    }
+    EXPECT_TRUE(respondedor.acciones.empty());
+}
+
+// Deleting the listed preset used to erase the first section whichever twin was picked.
+// It erases the one the user saw; the twin then becomes reachable, is listed and applies
+// its own options under its own name.
+TEST_F(DialogoPresets, DeletingOneOfTwinSectionsErasesTheOneShownAndLeavesTheOther) {
+    for (const auto& gemela : kGemelas) {
+        const std::string seccionGemela = SeccionGemela(gemela.cabecera);
+        const std::string contexto = "[" + ToUtf8(AnsiToWide(gemela.cabecera)) + "]";
+        dialogo.reset();
+        Application.ReleaseMainForm();
+        Preparar(kInicioNandu + kDefaultNandu + kNandu + seccionGemela);
+        std::vector<std::wstring> listados;
+        std::wstring preguntado;
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+            listados = ElementosDe(*presets.ComboBox1);
+            Confirmar(respondedor, true, preguntado);
+            ClickWithMouse(*presets.BEliminar);
+            ClickWithMouse(*presets.BAceptar);
+            return presets.ModalResult();
+        });
+        ventana->Guardarconfiguracn1->Click();
+        EXPECT_EQ(listados, (std::vector<std::wstring>{L"Default", L"Ñandú"})) << contexto;
+        EXPECT_EQ(preguntado, L"Ñandú") << contexto;
+        EXPECT_EQ(Archivo(), "[Preset]\r\nName=Default\r\n" + kDefaultNandu + seccionGemela) << contexto;
+
+        respondedor.Luego([&](ModalRequest& pedido) {
+            auto& presets = dynamic_cast<TFPresets&>(*pedido.form);
+            listados = ElementosDe(*presets.ComboBox1);
+            ChooseItem(*presets.ComboBox1, presets.ComboBox1->IndexOf(gemela.listada));
+            ClickWithMouse(*presets.BAceptar);
+            return presets.ModalResult();
+        });
+        ventana->Guardarconfiguracn1->Click();
+        EXPECT_EQ(listados, (std::vector<std::wstring>{L"Default", gemela.listada})) << contexto;
+        EXPECT_EQ(Tamanos(), (std::vector<std::wstring>{L"4", L"9", L"33", L"77"})) << contexto;
+        EXPECT_EQ(ventana->LabelConf->Caption(), gemela.listada) << contexto;
+
+        Application.ReleaseMainForm();
+        Arrancar();
+        EXPECT_EQ(Tamanos(), (std::vector<std::wstring>{L"4", L"9", L"33", L"77"})) << contexto;
+        EXPECT_EQ(ventana->LabelConf->Caption(), gemela.listada) << contexto;
     }
     EXPECT_TRUE(respondedor.acciones.empty());
 }
