@@ -1,6 +1,6 @@
 #include "presets/Upresets.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "app/VentanaPrincipal.h"
 #include "code/Puntero.h"
@@ -13,12 +13,13 @@ namespace {
 // The sections that the file reaches by their names. A later section whose name the file
 // takes for an earlier one's (letter case and blanks around it aside) is never read, written
 // or erased by that name: listed, applying or deleting it would act on the earlier one. It
-// stays in the file as it is.
+// stays in the file as it is. The file's keys of the names find the twins in one pass, as a
+// file of many presets needs.
 std::vector<std::wstring> SeccionesAlcanzadas(const std::vector<std::wstring>& secciones) {
+    std::unordered_set<std::wstring> vistas;
     std::vector<std::wstring> alcanzadas;
     for (const std::wstring& seccion : secciones) {
-        const auto gemela = [&](const std::wstring& anterior) { return TIniFile::SameName(anterior, seccion); };
-        if (std::none_of(alcanzadas.begin(), alcanzadas.end(), gemela)) alcanzadas.push_back(seccion);
+        if (vistas.insert(TIniFile::NameKey(seccion)).second) alcanzadas.push_back(seccion);
     }
     return alcanzadas;
 }

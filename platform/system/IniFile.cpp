@@ -111,6 +111,8 @@ std::wstring TIniFile::StoredName(const std::wstring& name) { return Trim(name);
 
 bool TIniFile::SameName(const std::wstring& a, const std::wstring& b) { return IniText::SameName(a, b); }
 
+std::wstring TIniFile::NameKey(const std::wstring& name) { return IniText::NameKey(name); }
+
 void TIniFile::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
     if (!Writable(section, key, value)) RaiseWriteError(fileName_);
     IniText text = ReadForWriting(fileName_);

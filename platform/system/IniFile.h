@@ -17,6 +17,9 @@ public:
     static std::wstring StoredName(const std::wstring& name);
     // Whether two names stand for one section or key: their stored names, letter case ignored.
     static bool SameName(const std::wstring& a, const std::wstring& b);
+    // What the file matches a name by: two names are one section or key exactly when their
+    // keys are equal, so a set of keys finds twins without comparing every pair.
+    static std::wstring NameKey(const std::wstring& name);
 
     const std::wstring& FileName() const { return fileName_; }
 

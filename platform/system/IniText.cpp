@@ -133,14 +133,17 @@ std::wstring IniText::StoredValue(const std::wstring& value) {
     return InQuotes(value) || Trim(value) != value ? L'"' + value + L'"' : value;
 }
 
-bool IniText::SameName(const std::wstring& a, const std::wstring& b) {
-    return QString::fromStdWString(Trim(a)).compare(QString::fromStdWString(Trim(b)), Qt::CaseInsensitive) == 0;
+std::wstring IniText::NameKey(const std::wstring& name) {
+    return QString::fromStdWString(Trim(name)).toCaseFolded().toStdWString();
 }
 
+bool IniText::SameName(const std::wstring& a, const std::wstring& b) { return NameKey(a) == NameKey(b); }
+
 std::size_t IniText::FindSection(const std::wstring& name) const {
+    const std::wstring wanted = NameKey(name);
     std::wstring found;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (IsSection(lines[i].text, found) && SameName(found, name)) return i;
+        if (IsSection(lines[i].text, found) && NameKey(found) == wanted) return i;
     }
     return npos;
 }
@@ -153,11 +156,12 @@ std::size_t IniText::SectionEnd(std::size_t header) const {
 }
 
 std::size_t IniText::FindKey(std::size_t header, const std::wstring& name) const {
+    const std::wstring wanted = NameKey(name);
     std::wstring key;
     std::wstring value;
     const std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (IsKey(lines[i].text, key, value) && SameName(key, name)) return i;
+        if (IsKey(lines[i].text, key, value) && NameKey(key) == wanted) return i;
     }
     return npos;
 }

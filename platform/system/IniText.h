@@ -35,7 +35,8 @@ struct IniText {
     // quotes goes inside one more pair of double quotes.
     static std::wstring StoredValue(const std::wstring& value);
     // Names are matched as the profile functions match them: blanks around dropped,
-    // letter case ignored.
+    // letter case ignored. Two names are the same exactly when their keys are equal.
+    static std::wstring NameKey(const std::wstring& name);
     static bool SameName(const std::wstring& a, const std::wstring& b);
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);

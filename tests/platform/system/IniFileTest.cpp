@@ -256,10 +256,12 @@ TEST_F(ArchivoIni, NamesAreKeptAndMatchedAsTheFileKeepsAndMatchesThem) {
         EXPECT_EQ(secciones, std::vector<std::wstring>{TIniFile::StoredName(caso.escrito)}) << ToUtf8(caso.escrito);
         for (const std::wstring& igual : caso.iguales) {
             EXPECT_TRUE(TIniFile::SameName(caso.escrito, igual)) << ToUtf8(igual);
+            EXPECT_EQ(TIniFile::NameKey(caso.escrito), TIniFile::NameKey(igual)) << ToUtf8(igual);
             EXPECT_TRUE(ini.SectionExists(igual)) << ToUtf8(igual);
         }
         for (const std::wstring& distinto : caso.distintos) {
             EXPECT_FALSE(TIniFile::SameName(caso.escrito, distinto)) << ToUtf8(distinto);
+            EXPECT_NE(TIniFile::NameKey(caso.escrito), TIniFile::NameKey(distinto)) << ToUtf8(distinto);
             EXPECT_FALSE(ini.SectionExists(distinto)) << ToUtf8(distinto);
         }
     }
