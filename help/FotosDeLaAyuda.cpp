@@ -135,8 +135,8 @@ private:
 };
 
 // What the person types into a field replaces what it held.
-void Escribir(TWinControl& campo, const std::wstring& texto) {
-    if (auto* edicion = dynamic_cast<TEdit*>(&campo)) edicion->SetText(L"");
+void Escribir(TEdit& campo, const std::wstring& texto) {
+    campo.SetText(L"");
     TypeText(campo, texto);
 }
 

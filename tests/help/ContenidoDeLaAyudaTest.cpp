@@ -180,11 +180,9 @@ TEST(ContenidoDeLaAyuda, F1InTheRealWindowHandsTheDocumentBesideTheProgramToTheD
                             {"XDG_DATA_HOME", datos.string()},
                             {"XDG_CONFIG_HOME", configuracion.string()},
                             {"XDG_RUNTIME_DIR", ejecucion.string()},
-                            // A plain desktop: xdg-open asks no desktop's own opener.
+                            // A plain desktop: xdg-open asks no desktop's own opener, and
+                            // falls back on no browser of the machine's.
                             {"XDG_CURRENT_DESKTOP", "X-Generic"},
-                            {"DESKTOP_SESSION", ""},
-                            {"KDE_FULL_SESSION", ""},
-                            {"GNOME_DESKTOP_SESSION_ID", ""},
                             {"BROWSER", ""}});
     ASSERT_TRUE(programa.Empezo());
 
