@@ -7,9 +7,9 @@ packages=(
   qt6-base-dev libgl-dev
   libpng-dev zlib1g-dev libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev libzint-dev
-  qt6-translations-l10n libc-l10n
+  qt6-translations-l10n libc-l10n xdg-utils file
   xvfb xauth xdotool xclip imagemagick fonts-wine fonts-dejavu-core
-  zbar-tools zxing-cpp-tools emf2svg printemf pngcheck
+  zbar-tools zxing-cpp-tools emf2svg printemf pngcheck poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

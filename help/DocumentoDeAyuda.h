@@ -1,0 +1,15 @@
+#pragma once
+// The help document: the guide's HTML text laid out with its pictures on A4 pages and
+// written as a PDF file.
+#include <QString>
+#include <set>
+#include <string>
+
+#include "help/FotosDeLaAyuda.h"
+
+// The picture names that the text's <img> elements refer to.
+std::set<std::string> ImagenesDelTexto(const QString& html);
+
+// Writes the PDF file in one piece: a failed write leaves no file behind, nor half of one.
+// Every picture the text refers to must be among the pictures. Raises std::runtime_error.
+void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, const QString& archivo);

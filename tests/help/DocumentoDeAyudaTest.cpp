@@ -1,0 +1,113 @@
+// The help document as the build leaves it and as other programs read it: a PDF file beside
+// the program, whose text names every command of the real main menu and the two files, with
+// its fonts embedded and the pictures its text refers to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/PictureTestSupport.h"
+#include "platform/system/Text.h"
+#include "support/VentanaPrincipal.h"
+
+namespace {
+
+const std::filesystem::path kDocumento = ZORVANE_AYUDA_PDF;
+
+// What one of poppler's tools says of the document; fails the test when the tool is missing.
+std::string Poppler(const std::string& herramienta, const std::string& opciones = "", const std::string& salida = "") {
+    EXPECT_TRUE(picture_test::ToolInstalled(herramienta)) << herramienta << " is missing (Debian package poppler-utils)";
+    const auto corrida =
+        picture_test::RunTool(herramienta + " " + opciones + " '" + kDocumento.string() + "' " + salida);
+    EXPECT_EQ(corrida.exitCode, 0) << herramienta << ": " << corrida.output;
+    return corrida.output;
+}
+
+// Runs of blanks and line breaks as one blank: a caption may be broken across lines.
+std::string UnEspacio(const std::string& texto) {
+    std::string unido;
+    for (const char c : texto) {
+        const bool blanco = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (!blanco) unido += c;
+        else if (!unido.empty() && unido.back() != ' ') unido += ' ';
+    }
+    return unido;
+}
+
+// The captions of the menu and of its submenus, without the accelerator marks.
+void Titulos(const TMenuItem& item, std::vector<std::string>& titulos) {
+    if (item.IsSeparator()) return;
+    std::wstring titulo = item.Caption();
+    std::erase(titulo, L'&');
+    titulos.push_back(ToUtf8(titulo));
+    for (int i = 0; i < item.Count(); ++i) Titulos(item.Items(i), titulos);
+}
+
+std::set<std::string> ImagenesDelTexto() {
+    const std::string html = picture_test::ReadText(ZORVANE_AYUDA_HTML);
+    const std::regex imagen(R"re(<img[^>]*\ssrc="([^"]+)")re");
+    std::set<std::string> nombres;
+    for (auto en = std::sregex_iterator(html.begin(), html.end(), imagen); en != std::sregex_iterator(); ++en) {
+        nombres.insert((*en)[1].str());
+    }
+    return nombres;
+}
+
+}  // namespace
+
+TEST(DocumentoDeAyuda, StandsBesideTheProgramAsAnA4PdfThatAReaderOpens) {
+    EXPECT_EQ(kDocumento.parent_path(), std::filesystem::path(ZORVANE_EXECUTABLE).parent_path());
+    ASSERT_TRUE(std::filesystem::is_regular_file(kDocumento)) << kDocumento;
+    const std::string info = Poppler("pdfinfo");
+    EXPECT_NE(info.find("Title:           Ayuda de Zorvane\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::smatch paginas = [&info] {
+        std::smatch encontrado;
+        std::regex_search(info, encontrado, std::regex(R"(Pages:\s+(\d+))"));
+        return encontrado;
+    }();
+    ASSERT_FALSE(paginas.empty()) << info;
+    EXPECT_GE(std::stoi(paginas[1].str()), 2);
+}
+
+// Without its fonts the text would show in whatever the reader's machine substitutes.
+TEST(DocumentoDeAyuda, EmbedsEveryFontItsTextUses) {
+    std::istringstream lineas(Poppler("pdffonts"));
+    int fuentes = 0;
+    for (std::string linea; std::getline(lineas, linea);) {
+        if (linea.empty() || linea.starts_with("name") || linea.starts_with("---")) continue;
+        ++fuentes;
+        // name, type, encoding, then "emb sub uni object ID": the fourth from the end says embedded.
+        std::istringstream campos(linea);
+        std::vector<std::string> columnas;
+        for (std::string campo; campos >> campo;) columnas.push_back(campo);
+        ASSERT_GE(columnas.size(), 5u) << linea;
+        EXPECT_EQ(columnas[columnas.size() - 5], "yes") << linea;
+    }
+    EXPECT_GT(fuentes, 0);
+}
+
+TEST_F(VentanaPrincipal, TheHelpNamesEveryCommandOfTheMainMenuAndTheTwoFiles) {
+    const std::string texto = UnEspacio(Poppler("pdftotext", "-enc UTF-8", "-"));
+    std::vector<std::string> buscados = {"CUIT", "CAI", "presets.ini", "barras.bd"};
+    for (int i = 0; i < ventana->MainMenu1->Count(); ++i) Titulos(ventana->MainMenu1->Items(i), buscados);
+    ASSERT_GT(buscados.size(), 20u) << "the main menu was not walked";
+    for (const std::string& buscado : buscados) {
+        EXPECT_NE(texto.find(UnEspacio(buscado)), std::string::npos) << "not in the help: " << buscado;
+    }
+}
+
+TEST(DocumentoDeAyuda, HoldsAtLeastThePicturesItsTextRefersTo) {
+    const std::set<std::string> referidas = ImagenesDelTexto();
+    ASSERT_GE(referidas.size(), 4u) << "the main window, the options tab, the preset dialog, the saved records";
+    std::istringstream lineas(Poppler("pdfimages", "-list"));
+    int imagenes = 0;
+    for (std::string linea; std::getline(lineas, linea);) {
+        if (std::regex_search(linea, std::regex(R"(^\s*\d+\s+\d+\s+image\s)"))) ++imagenes;
+    }
+    EXPECT_GE(imagenes, static_cast<int>(referidas.size()));
+}
