@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "platform/windows/UserInput.h"
 #include "store/BaseClientes.h"
@@ -72,14 +72,11 @@ std::size_t ConsultaDesnuda(const char* sentencia, const std::string& texto) {
 
 double Segundos(std::chrono::steady_clock::duration tiempo) { return std::chrono::duration<double>(tiempo).count(); }
 
-double MegabytesResidentes() {
-    long paginas = 0;
-    long residentes = 0;
-    if (FILE* estado = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(estado, "%ld %ld", &paginas, &residentes) != 2) residentes = 0;
-        std::fclose(estado);
-    }
-    return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// The heap memory the process holds: what the allocator has handed out and not had back. Unlike
+// the resident memory it also grows when an opening reuses what an earlier one freed.
+double MegabytesEnUso() {
+    const struct mallinfo2 uso = mallinfo2();
+    return double(uso.uordblks + uso.hblkhd) / (1024.0 * 1024.0);
 }
 
 double PicoMegabytes() {
@@ -98,13 +95,13 @@ void AbrirLista(benchmark::State& state) {
         const auto a = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ConsultaDesnuda(kTodos, ""));
         const auto b = std::chrono::steady_clock::now();
-        const double antes = MegabytesResidentes();
+        const double antes = MegabytesEnUso();
         const auto c = std::chrono::steady_clock::now();
         auto lista = std::make_unique<TFLeerSQLite>(nullptr);
         lista->Show();
         ProcessPendingEvents();
         const auto d = std::chrono::steady_clock::now();
-        memoria = MegabytesResidentes() - antes;
+        memoria += MegabytesEnUso() - antes;
         if (lista->StringGrid1->RowCount() != kRegistros + 1) state.SkipWithError("not every record listed");
         state.SetIterationTime(Segundos(d - c));
         razones += Segundos(d - c) / Segundos(b - a);
@@ -113,7 +110,7 @@ void AbrirLista(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["ratio_vs_bare_query"] = benchmark::Counter(razones, benchmark::Counter::kAvgIterations);
-    state.counters["list_MB"] = memoria;
+    state.counters["list_MB"] = benchmark::Counter(memoria, benchmark::Counter::kAvgIterations);
     state.counters["peak_MB"] = PicoMegabytes();
 }
 

@@ -2,18 +2,21 @@
 // floor (the least work that makes the three products), the core's rendering alone, one
 // whole "Generar imagen" through the main window (checks, code, patterns, bitmap, metafile,
 // preview, PNG bytes) and libzint making the same Interleaved 2 of 5 symbol as a bitmap and
-// a PNG file. Each runs several times, the cases' repetitions interleaved; after the table
-// come the medians of the ratios of the runs taken in the same order.
+// a PNG file of the same width and height. Each runs several times, the cases' repetitions
+// interleaved; after the table come the medians of the ratios of the runs taken in the same
+// order.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,12 +34,12 @@ const std::string kDigitos = "305000109120010000112345678901234202012311";
 struct Tamano {
     const char* nombre;
     int n, w, m, h;
-    float escalaZint;  // zint's raster draws 2 pixels per narrow module at scale 1
 };
 
+// libzint's wide bar is three narrow ones, as ours is at both sizes.
 const Tamano kTamanos[] = {
-    {"defecto", 1, 3, 22, 55, 0.5f},
-    {"grande", 4, 12, 40, 600, 2.0f},
+    {"defecto", 1, 3, 22, 55},
+    {"grande", 4, 12, 40, 600},
 };
 
 // Where libzint writes its PNG file: memory-backed where the system has such a folder, so
@@ -99,14 +102,18 @@ PedidoDeSimbolo PedidoDeEjemplo(const Tamano& tamano) {
             false};
 }
 
-void Piso(benchmark::State& state, Tamano tamano) {
-    const MemoriaRetenida memoria;
-    // The same image size as the program's, the line's rows included.
+// The same image size as the program's, the line's rows included.
+PisoDelSimbolo PisoDe(const Tamano& tamano) {
     const PedidoDeSimbolo pedido = PedidoDeEjemplo(tamano);
     const SimboloDibujado simbolo = RenderizarSimbolo(pedido);
     const GeometriaSimbolo geometria = CalcularGeometria(pedido.dimensiones, pedido.patrones);
-    const PisoDelSimbolo piso{simbolo.ancho, simbolo.alto, tamano.m, tamano.h,
-                              std::vector<int>(geometria.anchos.begin(), geometria.anchos.end())};
+    return {simbolo.ancho, simbolo.alto, tamano.m, tamano.h,
+            std::vector<int>(geometria.anchos.begin(), geometria.anchos.end())};
+}
+
+void Piso(benchmark::State& state, Tamano tamano) {
+    const MemoriaRetenida memoria;
+    const PisoDelSimbolo piso = PisoDe(tamano);
     std::size_t bytes = 0;
     for (auto _ : state) {
         const ProductosDelPiso productos = HacerPiso(piso);
@@ -157,26 +164,67 @@ void Zorvane(benchmark::State& state, Tamano tamano) {
     state.counters["bytes"] = double(bytes);
 }
 
+using SimboloZint = std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)>;
+
+struct AjusteZint {
+    float escala;       // libzint's raster draws two pixels per narrow bar at scale 1
+    float altura;       // the bars, in narrow bars
+    int blancoLateral;  // each side, in narrow bars
+};
+
+SimboloZint NuevoSimboloZint(const AjusteZint& ajuste, const std::string& archivo) {
+    SimboloZint simbolo(ZBarcode_Create(), ZBarcode_Delete);
+    simbolo->symbology = BARCODE_C25INTER;
+    simbolo->scale = ajuste.escala;
+    simbolo->height = ajuste.altura;
+    simbolo->whitespace_width = ajuste.blancoLateral;
+    // At the large size its line in the small font and bars as tall as ours fill our height.
+    simbolo->output_options = SMALL_TEXT;
+    std::snprintf(simbolo->outfile, sizeof simbolo->outfile, "%s", archivo.c_str());
+    return simbolo;
+}
+
+// The bitmap and, where the symbol names a file, the PNG file.
+bool DibujarZint(zint_symbol& simbolo) {
+    const auto* datos = reinterpret_cast<const unsigned char*>(kDigitos.data());
+    return ZBarcode_Encode(&simbolo, datos, int(kDigitos.size())) < ZINT_ERROR &&
+           ZBarcode_Buffer(&simbolo, 0) < ZINT_ERROR &&
+           (simbolo.outfile[0] == '\0' || ZBarcode_Print(&simbolo, 0) < ZINT_ERROR);
+}
+
+// libzint set up for a picture of the floor's width and height: the same narrow bar and
+// margins, and bars as tall as the height leaves once libzint's own line of digits has its
+// rows. Below scale 1 it draws no line, so there the bars also take the rows of ours.
+AjusteZint AjusteParaElPiso(const Tamano& tamano, const PisoDelSimbolo& piso) {
+    const int filasDeBarras = tamano.h - 4;  // ours start below four blank rows
+    AjusteZint ajuste{tamano.n / 2.0f, float(filasDeBarras) / float(tamano.n), tamano.m / tamano.n};
+    const SimboloZint prueba = NuevoSimboloZint(ajuste, "");
+    if (DibujarZint(*prueba)) {
+        const int filasDeLaLinea = prueba->bitmap_height - filasDeBarras;
+        ajuste.altura = float(piso.alto - filasDeLaLinea) / float(tamano.n);
+    }
+    return ajuste;
+}
+
 void Zint(benchmark::State& state, Tamano tamano) {
     const MemoriaRetenida memoria;
+    const PisoDelSimbolo piso = PisoDe(tamano);
+    const AjusteZint ajuste = AjusteParaElPiso(tamano, piso);
     const std::string archivo = (gCarpetaZint / (std::string("zint-") + tamano.nombre + ".png")).string();
     double pixeles = 0;
     for (auto _ : state) {
-        zint_symbol* simbolo = ZBarcode_Create();
-        simbolo->symbology = BARCODE_C25INTER;
-        simbolo->scale = tamano.escalaZint;
-        simbolo->height = float(tamano.h - 4) / (2 * tamano.escalaZint);
-        simbolo->whitespace_width = tamano.m / tamano.n;
-        std::snprintf(simbolo->outfile, sizeof simbolo->outfile, "%s", archivo.c_str());
-        const auto* datos = reinterpret_cast<const unsigned char*>(kDigitos.data());
-        const bool bien = ZBarcode_Encode(simbolo, datos, int(kDigitos.size())) < ZINT_ERROR &&
-                          ZBarcode_Buffer(simbolo, 0) < ZINT_ERROR && ZBarcode_Print(simbolo, 0) < ZINT_ERROR;
+        const SimboloZint simbolo = NuevoSimboloZint(ajuste, archivo);
+        if (!DibujarZint(*simbolo)) {
+            state.SkipWithError(simbolo->errtxt);
+            return;
+        }
         pixeles = double(simbolo->bitmap_width) * simbolo->bitmap_height;
-        if (!bien) state.SkipWithError(simbolo->errtxt);
-        ZBarcode_Delete(simbolo);
-        if (!bien) break;
     }
     state.counters["pixels"] = pixeles;
+    // Ratios against a picture of another size would compare unlike work.
+    const double pixelesDelPiso = double(piso.ancho) * piso.alto;
+    if (std::abs(pixeles - pixelesDelPiso) > 0.02 * pixelesDelPiso)
+        state.SkipWithError("libzint's picture is not the floor's size");
 }
 
 double Mediana(std::vector<double> valores) {
@@ -191,14 +239,15 @@ class ReporteConRazones : public benchmark::ConsoleReporter {
 public:
     ReporteConRazones() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> agregados;
+        // A failed run has no aggregate: its message is shown in their place.
+        std::vector<Run> mostradas;
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate)
-                agregados.push_back(run);
-            else if (!run.error_occurred)
+            if (run.run_type == Run::RT_Aggregate || run.error_occurred)
+                mostradas.push_back(run);
+            else
                 tiempos_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
         }
-        ConsoleReporter::ReportRuns(agregados);
+        ConsoleReporter::ReportRuns(mostradas);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
