@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,14 +46,30 @@ void Titulos(const TMenuItem& item, std::vector<std::string>& titulos) {
     for (int i = 0; i < item.Count(); ++i) Titulos(item.Items(i), titulos);
 }
 
+// The names in the src="..." of every <img> tag of the guide's source.
 std::set<std::string> ImagenesDelTexto() {
     const std::string html = picture_test::ReadText(ZORVANE_AYUDA_HTML);
-    const std::regex imagen(R"re(<img[^>]*\ssrc="([^"]+)")re");
     std::set<std::string> nombres;
-    for (auto en = std::sregex_iterator(html.begin(), html.end(), imagen); en != std::sregex_iterator(); ++en) {
-        nombres.insert((*en)[1].str());
+    for (std::size_t etiqueta = html.find("<img"); etiqueta != std::string::npos; etiqueta = html.find("<img", etiqueta + 1)) {
+        const std::size_t fin = html.find('>', etiqueta);
+        const std::size_t src = html.find(" src=\"", etiqueta);
+        if (src == std::string::npos || src > fin) continue;
+        const std::size_t desde = src + 6;
+        nombres.insert(html.substr(desde, html.find('"', desde) - desde));
     }
     return nombres;
+}
+
+// The whitespace-separated words of a line.
+std::vector<std::string> Palabras(const std::string& linea) {
+    std::istringstream campos(linea);
+    std::vector<std::string> palabras;
+    for (std::string campo; campos >> campo;) palabras.push_back(campo);
+    return palabras;
+}
+
+bool EsNumero(const std::string& palabra) {
+    return !palabra.empty() && palabra.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
@@ -65,13 +80,12 @@ TEST(DocumentoDeAyuda, StandsBesideTheProgramAsAnA4PdfThatAReaderOpens) {
     const std::string info = Poppler("pdfinfo");
     EXPECT_NE(info.find("Title:           Ayuda de Zorvane\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    const std::smatch paginas = [&info] {
-        std::smatch encontrado;
-        std::regex_search(info, encontrado, std::regex(R"(Pages:\s+(\d+))"));
-        return encontrado;
-    }();
-    ASSERT_FALSE(paginas.empty()) << info;
-    EXPECT_GE(std::stoi(paginas[1].str()), 2);
+    const std::size_t paginas = info.find("\nPages:");
+    ASSERT_NE(paginas, std::string::npos) << info;
+    const std::vector<std::string> linea = Palabras(info.substr(paginas + 1, info.find('\n', paginas + 1) - paginas - 1));
+    ASSERT_EQ(linea.size(), 2u) << info;
+    ASSERT_TRUE(EsNumero(linea[1])) << info;
+    EXPECT_GE(std::stoi(linea[1]), 2);
 }
 
 // Without its fonts the text would show in whatever the reader's machine substitutes.
@@ -82,9 +96,7 @@ TEST(DocumentoDeAyuda, EmbedsEveryFontItsTextUses) {
         if (linea.empty() || linea.starts_with("name") || linea.starts_with("---")) continue;
         ++fuentes;
         // name, type, encoding, then "emb sub uni object ID": the fourth from the end says embedded.
-        std::istringstream campos(linea);
-        std::vector<std::string> columnas;
-        for (std::string campo; campos >> campo;) columnas.push_back(campo);
+        const std::vector<std::string> columnas = Palabras(linea);
         ASSERT_GE(columnas.size(), 5u) << linea;
         EXPECT_EQ(columnas[columnas.size() - 5], "yes") << linea;
     }
@@ -107,7 +119,9 @@ TEST(DocumentoDeAyuda, HoldsAtLeastThePicturesItsTextRefersTo) {
     std::istringstream lineas(Poppler("pdfimages", "-list"));
     int imagenes = 0;
     for (std::string linea; std::getline(lineas, linea);) {
-        if (std::regex_search(linea, std::regex(R"(^\s*\d+\s+\d+\s+image\s)"))) ++imagenes;
+        // page, number, then the type: "image" for a picture (a mask or stencil otherwise).
+        const std::vector<std::string> columnas = Palabras(linea);
+        if (columnas.size() > 2 && EsNumero(columnas[0]) && EsNumero(columnas[1]) && columnas[2] == "image") ++imagenes;
     }
     EXPECT_GE(imagenes, static_cast<int>(referidas.size()));
 }
