@@ -45,6 +45,17 @@ Corrida Abrir(Respondedor& respondedor, const TFont& fuente, std::function<void(
     return {aceptado, dialogo.Font};
 }
 
+// The dialog opened on the font and read as it shows it; then the person acts and presses
+// Enter.
+Corrida LeerYAceptar(Respondedor& respondedor, const TFont& fuente, Vista& vista,
+                     const std::function<void(QDialog&)>& accion = [](QDialog&) {}) {
+    return Abrir(respondedor, fuente, [&](QDialog& dialogo) {
+        vista = Leer(dialogo);
+        accion(dialogo);
+        Enter(dialogo);
+    });
+}
+
 bool Contiene(const std::vector<std::wstring>& textos, const std::wstring& buscado) {
     return std::find(textos.begin(), textos.end(), buscado) != textos.end();
 }
@@ -172,10 +183,7 @@ TEST(DialogoDeFuente, OpensWithTheFontsColourChosenAndKeepsItUnlessAnotherIsPick
         TFont fuente = FuenteDeLaLinea();
         fuente.Color = caso.color;
         Vista vista;
-        const Corrida corrida = Abrir(respondedor, fuente, [&](QDialog& dialogo) {
-            vista = Leer(dialogo);
-            Enter(dialogo);
-        });
+        const Corrida corrida = LeerYAceptar(respondedor, fuente, vista);
         EXPECT_EQ(vista.color, caso.elegido) << caso.caso;
         std::vector<std::wstring> lista = kDieciseis;
         if (caso.agregado) lista.push_back(L"Personalizado");
@@ -299,11 +307,7 @@ TEST(DialogoDeFuente, TheFaceIsPickedOrTypedAndAnAbsentOneIsKept) {
         TFont fuente = FuenteDeLaLinea();
         fuente.Name = caso.abierta;
         Vista vista;
-        const Corrida corrida = Abrir(respondedor, fuente, [&](QDialog& dialogo) {
-            vista = Leer(dialogo);
-            caso.accion(dialogo);
-            Enter(dialogo);
-        });
+        const Corrida corrida = LeerYAceptar(respondedor, fuente, vista, caso.accion);
         EXPECT_EQ(vista.fuente, caso.abierta) << caso.caso;
         ASSERT_TRUE(corrida.aceptado) << caso.caso;
         EXPECT_EQ(corrida.fuente.Name, caso.elegida) << caso.caso;
