@@ -1,5 +1,4 @@
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -125,26 +124,6 @@ int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& capti
 }
 
 void ShowMessage(const std::wstring& text) { MessageBox(nullptr, text, Application.Title(), MB_OK); }
-
-bool TFontDialog::Execute(TForm* owner) {
-    if (HasModalResponder()) {
-        ModalRequest request;
-        request.kind = ModalRequest::Kind::FontDialog;
-        request.font = Font;
-        if (AnswerModal(request) != IDOK) return false;
-        Font = request.font;
-        return true;
-    }
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, ToQFont(Font), WindowOf(owner), QString(),
-                                              QFontDialog::DontUseNativeDialog);
-    if (!accepted) return false;
-    Font.Name = chosen.family().toStdWString();
-    if (chosen.pointSize() > 0) Font.SetSize(chosen.pointSize());
-    Font.Style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
-                 (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
-    return true;
-}
 
 bool TSavePictureDialog::Execute(TForm* owner) {
     const std::vector<FileType> types = FileTypes(Filter);

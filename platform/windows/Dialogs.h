@@ -43,9 +43,9 @@ struct ModalRequest {
 };
 
 // Answers a modal request: the modal result for a form, the button for a message box,
-// IDOK or IDCANCEL for the font and save dialogs, or kRunTheRealDialog for the save
-// dialog, which then shows the toolkit's own dialog for the test to drive as a person
-// would. Production code never sets one.
+// IDOK or IDCANCEL for the font and save dialogs, or kRunTheRealDialog for either of
+// them, which then shows the real dialog for the test to drive as a person would.
+// Production code never sets one.
 using ModalResponder = std::function<int(ModalRequest& request)>;
 void SetModalResponder(ModalResponder responder);
 bool HasModalResponder();

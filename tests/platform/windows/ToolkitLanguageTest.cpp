@@ -83,8 +83,10 @@ TEST_F(IdiomaDelToolkit, TheSaveDialogSpeaksSpanish) {
 TEST_F(IdiomaDelToolkit, TheFontDialogSpeaksSpanish) {
     TFontDialog dialogo;
     const Textos leidos = LeerDialogo([&] { EXPECT_FALSE(dialogo.Execute(nullptr)); });
+    EXPECT_EQ(leidos.titulo, L"Fuente");
+    EXPECT_TRUE(Contiene(leidos.botones, L"Aceptar"));
     EXPECT_TRUE(Contiene(leidos.botones, L"Cancelar"));
-    EXPECT_TRUE(Contiene(leidos.etiquetas, L"Tamaño"));
+    EXPECT_TRUE(Contiene(leidos.etiquetas, L"Tamaño:"));
 }
 
 // The C library's texts stay with the user's own language settings: loading the
