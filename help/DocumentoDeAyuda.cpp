@@ -121,6 +121,7 @@ void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, cons
         documento.documentLayout()->setPaintDevice(&pdf);
         documento.setPageSize(pagina.size());
         NoSepararAlPie(documento, pagina.height());
+        EmpezarCadaPaginaConSuParrafo(documento, pagina.height());
 
         QPainter pintor(&pdf);
         // Screenshots stay sharp: text in a picture blurs under lossy compression.
@@ -136,7 +137,9 @@ void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, cons
             pintor.translate(0, -recorte.top());
             pintor.setClipRect(recorte);
             QAbstractTextDocumentLayout::PaintContext contexto;
-            contexto.clip = recorte;
+            // A line that ends right on the page's top belongs to the page before; with the
+            // page's own top row it would be drawn, and be in the text, here too.
+            contexto.clip = recorte.adjusted(0, 1, 0, 0);
             documento.documentLayout()->draw(&pintor, contexto);
             pintor.restore();
             PieDePagina(pintor, pagina, numero, total);
