@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
         EscribirPdfDeLaAyuda(html, fotos, QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& falla) {
         std::cerr << argv[0] << ": " << argv[2] << " not made: " << falla.what() << '\n';
-        // Nor is an older one left there: F1 would open a guide of another program than the
-        // one built, and the next build would take it as made.
+        // Nor is an older one left there: F1 would open a guide written for another build of
+        // the program, as if this one had made it.
         std::error_code ignorado;
         std::filesystem::remove(argv[2], ignorado);
         resultado = 1;
