@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -73,10 +74,14 @@ QFont FuenteDelTexto() {
     return fuente;
 }
 
-void PieDePagina(QPainter& pintor, const QRectF& pagina, int numero, int total) {
+QFont FuenteDelPie() {
     QFont fuente(QStringLiteral("DejaVu Sans"));
     fuente.setPointSizeF(8);
-    pintor.setFont(fuente);
+    return fuente;
+}
+
+void PieDePagina(QPainter& pintor, const QRectF& pagina, int numero, int total) {
+    pintor.setFont(FuenteDelPie());
     pintor.setPen(QColor(0x55, 0x55, 0x55));
     const qreal separacion = kResolucion * 6 / 25.4;  // 6 mm below the text
     const QRectF pie(0, pagina.height() + separacion / 2, pagina.width(), separacion);
@@ -95,6 +100,24 @@ std::set<std::string> ImagenesDelTexto(const QString& html) {
         nombres.insert(formato.name().toStdString());
     });
     return nombres;
+}
+
+std::vector<QFont> FuentesDelDocumento(const QString& html) {
+    QTextDocument documento;
+    documento.setDefaultFont(FuenteDelTexto());
+    documento.setHtml(html);
+    std::vector<QFont> fuentes;
+    std::set<std::tuple<QString, bool, QFont::Style>> vistas;
+    const auto agregar = [&](const QFont& fuente) {
+        if (vistas.emplace(fuente.family(), fuente.bold(), fuente.style()).second) fuentes.push_back(fuente);
+    };
+    agregar(FuenteDelPie());
+    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+        for (auto trozo = bloque.begin(); !trozo.atEnd(); ++trozo) {
+            agregar(trozo.fragment().charFormat().font().resolve(documento.defaultFont()));
+        }
+    }
+    return fuentes;
 }
 
 void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, const QString& archivo) {
@@ -121,6 +144,7 @@ void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, cons
         documento.documentLayout()->setPaintDevice(&pdf);
         documento.setPageSize(pagina.size());
         NoSepararAlPie(documento, pagina.height());
+        EmpezarCadaPaginaConSuParrafo(documento, pagina.height());
 
         QPainter pintor(&pdf);
         // Screenshots stay sharp: text in a picture blurs under lossy compression.
@@ -136,7 +160,9 @@ void EscribirPdfDeLaAyuda(const QString& html, const FotosDeLaAyuda& fotos, cons
             pintor.translate(0, -recorte.top());
             pintor.setClipRect(recorte);
             QAbstractTextDocumentLayout::PaintContext contexto;
-            contexto.clip = recorte;
+            // A line that ends right on the page's top belongs to the page before; with the
+            // page's own top row it would be drawn, and be in the text, here too.
+            contexto.clip = recorte.adjusted(0, 1, 0, 0);
             documento.documentLayout()->draw(&pintor, contexto);
             pintor.restore();
             PieDePagina(pintor, pagina, numero, total);

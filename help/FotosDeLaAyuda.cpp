@@ -67,9 +67,7 @@ QImage ConMarco(const QImage& ventana, const std::wstring& titulo) {
     marco.fill(QColor(0x70, 0x70, 0x70));
     QPainter pintor(&marco);
     pintor.fillRect(QRect(1, 1, logico.width(), kAltoDeLaBarra - 1), QColor(0xDD, 0xE4, 0xEE));
-    QFont fuente(QStringLiteral("Tahoma"));
-    fuente.setPixelSize(12);
-    pintor.setFont(fuente);
+    pintor.setFont(FuenteDeLosTitulos());
     pintor.setPen(Qt::black);
     pintor.drawText(QRect(8, 1, logico.width() - 16, kAltoDeLaBarra - 1), Qt::AlignVCenter | Qt::AlignLeft,
                     QString::fromStdWString(titulo));
@@ -251,6 +249,12 @@ void FotoDeAcercaDe(TFZorvane& ventana, Contestador& contestador, FotosDeLaAyuda
 }
 
 }  // namespace
+
+QFont FuenteDeLosTitulos() {
+    QFont fuente(QStringLiteral("Tahoma"));
+    fuente.setPixelSize(12);
+    return fuente;
+}
 
 FotosDeLaAyuda HacerFotosDeLaAyuda() {
     // The same pictures whatever the day of the build: on some days of the month the

@@ -13,9 +13,11 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "help/DocumentoDeAyuda.h"
 #include "help/FotosDeLaAyuda.h"
+#include "help/FuentesDeLaAyuda.h"
 #include "platform/windows/Application.h"
 
 namespace {
@@ -51,12 +53,15 @@ void PantallaDeFotos(const std::filesystem::path& carpeta) {
 }
 
 // An empty data folder: the windows show their defaults, and what is saved for the
-// pictures never reaches the user's presets or records. The toolkit's runtime folder is
-// the run's own too.
+// pictures never reaches the user's presets or records. The settings folder, where the
+// toolkit keeps what its dialogs remember, and its runtime folder are the run's own too.
 void DatosPropios(const std::filesystem::path& carpeta) {
     const auto datos = carpeta / "datos";
     std::filesystem::create_directory(datos);
     setenv("XDG_DATA_HOME", datos.c_str(), 1);
+    const auto configuracion = carpeta / "configuracion";
+    std::filesystem::create_directory(configuracion);
+    setenv("XDG_CONFIG_HOME", configuracion.c_str(), 1);
     const auto ejecucion = carpeta / "ejecucion";
     std::filesystem::create_directory(ejecucion);
     std::filesystem::permissions(ejecucion, std::filesystem::perms::owner_all);
@@ -113,11 +118,18 @@ int main(int argc, char** argv) {
         CallarLoSabido();
         Application.Initialize();
         const QString html = LeerTexto(argv[1]);
+        std::vector<QFont> fuentes = FuentesDelDocumento(html);
+        fuentes.push_back(FuenteDeLosTitulos());
+        ComprobarFuentes(fuentes);
         const FotosDeLaAyuda fotos = HacerFotosDeLaAyuda();
         CompararImagenes(ImagenesDelTexto(html), fotos);
         EscribirPdfDeLaAyuda(html, fotos, QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& falla) {
         std::cerr << argv[0] << ": " << argv[2] << " not made: " << falla.what() << '\n';
+        // Nor is an older one left there: F1 would open a guide written for another build of
+        // the program, as if this one had made it.
+        std::error_code ignorado;
+        std::filesystem::remove(argv[2], ignorado);
         resultado = 1;
     }
     Application.Shutdown();

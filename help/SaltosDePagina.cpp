@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 #include <cmath>
 
@@ -97,7 +98,52 @@ private:
     const qreal alto_;
 };
 
+// The first line of the paragraph that stands on a later page than the line before it; 0
+// when the whole paragraph stands on one page.
+int LineaQueEmpiezaPagina(QTextDocument& documento, const QTextBlock& parrafo, qreal alto) {
+    // Asking for its place lays the document out down to it, after the last paragraph parted.
+    documento.documentLayout()->blockBoundingRect(parrafo);
+    const QTextLayout* lineas = parrafo.layout();
+    const auto pagina = [&](int linea) {
+        return static_cast<int>(std::floor((lineas->position().y() + lineas->lineAt(linea).y()) / alto));
+    };
+    for (int linea = 1; linea < lineas->lineCount(); ++linea) {
+        if (pagina(linea) > pagina(linea - 1)) return linea;
+    }
+    return 0;
+}
+
+// The paragraph ends before the line; the rest, a paragraph of its own, keeps the lines'
+// look: no space above it or below the part before, no first-line indent, and in a list the
+// item's indent without a bullet of its own.
+void PartirAntesDe(QTextDocument& documento, const QTextBlock& parrafo, int linea) {
+    QTextBlockFormat parte = parrafo.blockFormat();
+    parte.setBottomMargin(0);
+    QTextBlockFormat resto = parrafo.blockFormat();
+    resto.setTopMargin(0);
+    resto.setTextIndent(0);
+    if (const QTextList* lista = parrafo.textList()) {
+        resto.setObjectIndex(-1);
+        resto.setIndent(resto.indent() + lista->format().indent());
+    }
+    QTextCursor cursor(parrafo);
+    cursor.setBlockFormat(parte);
+    cursor.setPosition(parrafo.position() + parrafo.layout()->lineAt(linea).textStart());
+    cursor.insertBlock(resto);
+    documento.markContentsDirty(0, documento.characterCount());
+}
+
 }  // namespace
+
+void EmpezarCadaPaginaConSuParrafo(QTextDocument& documento, qreal altoDePagina) {
+    // A table shorter than a page is never cut (NoSepararAlPie); its paragraphs stay whole.
+    for (QTextBlock parrafo = documento.begin(); parrafo.isValid(); parrafo = parrafo.next()) {
+        if (QTextCursor(parrafo).currentTable() != nullptr) continue;
+        if (const int linea = LineaQueEmpiezaPagina(documento, parrafo, altoDePagina); linea > 0) {
+            PartirAntesDe(documento, parrafo, linea);
+        }
+    }
+}
 
 void NoSepararAlPie(QTextDocument& documento, qreal altoDePagina) {
     Paginas paginas(documento, altoDePagina);

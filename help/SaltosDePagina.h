@@ -8,3 +8,10 @@
 // paragraph that introduces it); the headings just above go along. The document must be
 // laid out on pages of the given height.
 void NoSepararAlPie(QTextDocument& documento, qreal altoDePagina);
+
+// Ends a paragraph at every page break that falls inside it, the rest going on as a
+// paragraph of its own at the next page's top, looking the same. The toolkit draws a page's
+// part of a paragraph with the paragraph's line just above the page too (hidden by the
+// page's clip, but in the PDF's text all the same): a search would find that line twice and
+// a copy would double it. The document must be laid out on pages of the given height.
+void EmpezarCadaPaginaConSuParrafo(QTextDocument& documento, qreal altoDePagina);

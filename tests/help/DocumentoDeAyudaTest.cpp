@@ -1,9 +1,13 @@
 // The help document as the build leaves it and as other programs read it: a PDF file beside
-// the program, whose text names every command of the real main menu and the two files, with
-// its fonts embedded and the pictures its text refers to.
+// the program, whose text names every command of the real main menu and the two files, once
+// each line, with its fonts embedded and the pictures its text refers to.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QTextDocument>
+
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,6 +72,20 @@ std::vector<std::string> Palabras(const std::string& linea) {
     return palabras;
 }
 
+// How many times the text holds the piece, pieces not overlapping.
+int Veces(const std::string& texto, const std::string& pieza) {
+    int veces = 0;
+    for (std::size_t en = texto.find(pieza); en != std::string::npos; en = texto.find(pieza, en + pieza.size())) ++veces;
+    return veces;
+}
+
+// The guide's text as a reader sees it, without its markup: a no-break space as a blank.
+std::string TextoDelHtml() {
+    QTextDocument documento;
+    documento.setHtml(QString::fromUtf8(picture_test::ReadText(ZORVANE_AYUDA_HTML)));
+    return UnEspacio(documento.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).toStdString());
+}
+
 bool EsNumero(const std::string& palabra) {
     return !palabra.empty() && palabra.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -111,6 +129,29 @@ TEST_F(VentanaPrincipal, TheHelpNamesEveryCommandOfTheMainMenuAndTheTwoFiles) {
     for (const std::string& buscado : buscados) {
         EXPECT_NE(texto.find(UnEspacio(buscado)), std::string::npos) << "not in the help: " << buscado;
     }
+}
+
+// A line cut by a page break was in the text twice, at the foot of one page and in the top
+// margin of the next: a search found it twice and a copy doubled it. Every line the PDF's
+// text holds stands in it no more often than in the guide's text (lines that join table
+// cells, or the page footers, are in no line of the guide and tell nothing here).
+TEST(DocumentoDeAyuda, HoldsEachLineOfTheGuideNoMoreOftenThanTheGuideDoes) {
+    const std::string guia = TextoDelHtml();
+    std::istringstream lineas(Poppler("pdftotext", "-enc UTF-8", "-"));
+    std::map<std::string, int> enElDocumento;
+    for (std::string linea; std::getline(lineas, linea);) {
+        linea = UnEspacio(linea);
+        if (!linea.empty() && linea != " ") ++enElDocumento[linea];
+    }
+    ASSERT_GT(enElDocumento.size(), 100u) << "the document's text was not read";
+    int comparadas = 0;
+    for (const auto& [linea, veces] : enElDocumento) {
+        const int enLaGuia = Veces(guia, linea);
+        if (enLaGuia == 0) continue;
+        ++comparadas;
+        EXPECT_LE(veces, enLaGuia) << "more often in the document than in the guide: " << linea;
+    }
+    EXPECT_GT(comparadas, 100) << "the guide's lines were not found in the document";
 }
 
 TEST(DocumentoDeAyuda, HoldsAtLeastThePicturesItsTextRefersTo) {
