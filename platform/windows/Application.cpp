@@ -14,6 +14,7 @@
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
+#include "platform/windows/FullLineStyle.h"
 
 TApplication Application;
 
@@ -111,6 +112,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
     RegisterDesignFonts();
+    QApplication::setStyle(NewFullLineStyle());
     LoadToolkitTranslations(*toolkit_);
     if (!title_.empty()) QApplication::setApplicationName(QString::fromStdWString(title_));
 }

@@ -22,6 +22,7 @@
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/EventHook.h"
+#include "platform/windows/FullLineStyle.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
 
@@ -220,9 +221,17 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
 std::wstring TLabel::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdWString(); }
 
 void TLabel::SetCaption(const std::wstring& caption) {
+    static_cast<QLabel*>(Widget())->setText(QString::fromStdWString(caption));
+    if (autoSize_) FitToCaption();
+}
+
+// As the class library sizes a label to its caption: as wide as its widest line, one full
+// line of the font high per line; a right-aligned label keeps its right edge.
+void TLabel::FitToCaption() {
     auto* label = static_cast<QLabel*>(Widget());
-    label->setText(QString::fromStdWString(caption));
-    if (autoSize_) label->adjustSize();
+    const QSize size = FullLineTextSize(label->font(), label->text());
+    const int left = label->alignment() & Qt::AlignRight ? label->geometry().right() + 1 - size.width() : label->x();
+    label->setGeometry(left, label->y(), size.width(), size.height());
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
@@ -234,13 +243,13 @@ void TLabel::SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(Widget())->setWordWrap(wrap); }
 
 void TLabel::SetRightEdge(int x, int top) {
-    Widget()->adjustSize();
-    SetBounds(x - Widget()->width(), top, Widget()->width(), Widget()->height());
+    const QSize size = FullLineTextSize(Widget()->font(), static_cast<QLabel*>(Widget())->text());
+    SetBounds(x - size.width(), top, size.width(), size.height());
 }
 
 void TLabel::ApplyFont() {
     TControl::ApplyFont();
-    if (autoSize_) Widget()->adjustSize();
+    if (autoSize_) FitToCaption();
 }
 
 void TLabel::ApplyColor() {
