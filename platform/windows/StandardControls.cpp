@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -130,6 +131,36 @@ private:
     mutable QString last_;  // the text as it stood after the last change
 };
 
+enum class Bevel { none, raised, lowered };
+
+// A panel's face with the class library's two bevels, each one pixel wide, the outer one
+// along the panel's edges and the inner one inside it: a raised bevel is light at the top
+// and left and shadowed at the bottom and right, a lowered one the other way round.
+class PanelFrame : public QFrame {
+public:
+    Bevel outer = Bevel::none;
+    Bevel inner = Bevel::none;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        QRect edge = rect();
+        for (const Bevel bevel : {outer, inner}) {
+            if (bevel == Bevel::none) continue;
+            const QColor light = palette().color(QPalette::Light);
+            const QColor shadow = palette().color(QPalette::Dark);
+            const QColor& topLeft = bevel == Bevel::raised ? light : shadow;
+            const QColor& bottomRight = bevel == Bevel::raised ? shadow : light;
+            painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+            painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
+            edge.adjust(1, 1, -1, -1);
+        }
+    }
+};
+
 }  // namespace
 
 // The control is the one behind the widget when the focus comes: a widget may pass from a
@@ -145,7 +176,7 @@ static void InstallEnterHandler(QWidget* widget) {
 
 // --- TPanel ----------------------------------------------------------------
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QFrame) {
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PanelFrame) {
     static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
 }
 
@@ -172,9 +203,10 @@ void TPanel::SetCaption(const std::wstring& caption) {
 void TPanel::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
 
 void TPanel::SetBevel(bool raisedInner, bool loweredOuter) {
-    auto* frame = static_cast<QFrame*>(Widget());
-    frame->setFrameShape(raisedInner || loweredOuter ? QFrame::Panel : QFrame::NoFrame);
-    frame->setFrameShadow(loweredOuter ? QFrame::Sunken : QFrame::Raised);
+    auto* frame = static_cast<PanelFrame*>(Widget());
+    frame->inner = raisedInner ? Bevel::raised : Bevel::none;
+    frame->outer = loweredOuter ? Bevel::lowered : Bevel::none;
+    frame->update();
 }
 
 void TPanel::SetMinWidth(int width) { Widget()->setMinimumWidth(width); }
