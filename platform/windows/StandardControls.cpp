@@ -342,6 +342,9 @@ void TEdit::SetText(const std::wstring& text) {
         rules.fromCode = true;
         edit->setText(value);
         rules.fromCode = false;
+        // The class library's edit shows a text set by the program from its start, with
+        // the caret before its first character; the toolkit's would show its end.
+        edit->setCursorPosition(0);
     }
     Dispatch([this] {
         if (OnChange) OnChange(this);

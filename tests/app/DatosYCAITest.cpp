@@ -81,6 +81,7 @@ TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
     // Digits only, and the new field marks the inputs as changed like the old one.
     TypeText(campo, L"x");
     EXPECT_EQ(campo.Text(), L"12345678901234");
+    PressEnd(campo);
     PressBackspace(campo, 1);
     EXPECT_TRUE(ventana->FDatosModificados);
 }
