@@ -62,16 +62,28 @@ std::optional<FontLine> WindowsMetricsLine(const QByteArray& table, int pixels, 
     return FontLine{scaled(ReadU16(table, 74)), scaled(ReadU16(table, 76))};
 }
 
+// A bold font drawn from a regular face is emboldened by the toolkit: its outlines grow by
+// about a 24th of the pixel size, upwards beyond the rows the face's tables give and to the
+// right beyond the advance.
+int Emboldening(const QFont& font, const QByteArray& os2, int pixels) {
+    constexpr qsizetype kWeightClassEnd = 6;
+    constexpr unsigned kSemiBold = 600;
+    if (font.weight() < QFont::DemiBold || os2.size() < kWeightClassEnd || ReadU16(os2, 4) >= kSemiBold) return 0;
+    return static_cast<int>(std::ceil(pixels / 24.0));
+}
+
 FontLine MeasureFullLine(const QFont& font) {
     const QFontMetrics metrics(font);
     FontLine line{metrics.ascent(), metrics.descent()};
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid()) return line;
     const int pixels = QFontInfo(font).pixelSize();
+    const QByteArray os2 = raw.fontTable("OS/2");
     std::optional<FontLine> tables = DeviceMetricsLine(raw.fontTable("VDMX"), pixels);
-    if (!tables) tables = WindowsMetricsLine(raw.fontTable("OS/2"), pixels, static_cast<int>(raw.unitsPerEm()));
+    if (!tables) tables = WindowsMetricsLine(os2, pixels, static_cast<int>(raw.unitsPerEm()));
+    line.emboldening = Emboldening(font, os2, pixels);
     if (tables) {
-        line.ascent = std::max(line.ascent, tables->ascent);
+        line.ascent = std::max(line.ascent, tables->ascent + line.emboldening);
         line.descent = std::max(line.descent, tables->descent);
     }
     return line;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -77,8 +78,9 @@ void DrawOnFullLines(QPainter& painter, const QRect& rect, int flags, const QStr
     else if (alignment & Qt::AlignVCenter) top = rect.top() + (rect.height() - block) / 2;
     for (QTextLine& line : lines) {
         // A wrapped line drops the blank it broke at; a line of its own keeps its blanks.
-        const qreal width = wrap ? line.naturalTextWidth() : line.horizontalAdvance();
-        qreal left = rect.left();
+        // Whole pixels, as the system places text: the glyphs come out as the font draws them.
+        const int width = qCeil(wrap ? line.naturalTextWidth() : line.horizontalAdvance());
+        int left = rect.left();
         if (alignment & Qt::AlignRight) left = rect.right() + 1 - width;
         else if (alignment & Qt::AlignHCenter) left = rect.left() + (rect.width() - width) / 2;
         line.setPosition(QPointF(left, top + full.ascent - line.ascent()));
@@ -122,5 +124,6 @@ QSize FullLineTextSize(const QFont& font, const QString& text) {
     const QStringList lines = text.split(u'\n');
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, static_cast<int>(lines.size()) * FullLineOf(font).Height()};
+    const FontLine full = FullLineOf(font);
+    return {width + full.emboldening, static_cast<int>(lines.size()) * full.Height()};
 }

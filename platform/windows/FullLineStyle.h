@@ -12,6 +12,6 @@ class QStyle;
 // (labels, captions, the shown item of a list) line by line on the font's full line.
 QStyle* NewFullLineStyle();
 
-// The size a text takes in the font on full lines: its widest line and one full line per
-// line of text. A line break in the text starts a new line.
+// The size a text takes in the font on full lines: its widest line (with what emboldening
+// adds at its end) and one full line per line of text. A line break starts a new line.
 QSize FullLineTextSize(const QFont& font, const QString& text);
