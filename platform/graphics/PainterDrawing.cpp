@@ -1,5 +1,6 @@
 #include "platform/graphics/PainterDrawing.h"
 
+#include "platform/graphics/FontLine.h"
 #include "platform/graphics/ShapedLine.h"
 
 QColor ToQColor(TColor color) {
@@ -14,13 +15,26 @@ void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
     widget->setPalette(palette);
 }
 
-void PaintText(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text) {
-    const ShapedLine& line = ShapedLineIn(canvas.Font, QString::fromStdWString(text));
+namespace {
+void PaintTextInCell(QPainter& painter, const TCanvas& canvas, int x, int y, const ShapedLine& line, int ascent,
+                     int height) {
     painter.save();
     if (canvas.Brush.Style != TBrushStyle::bsClear)
-        painter.fillRect(QRect(x, y, line.Width(), line.Height()), ToQColor(canvas.Brush.Color));
+        painter.fillRect(QRect(x, y, line.Width(), height), ToQColor(canvas.Brush.Color));
     painter.setFont(line.Font());
     painter.setPen(ToQColor(canvas.Font.Color));
-    line.Draw(painter, QPoint(x, y + line.Ascent()));
+    line.Draw(painter, QPoint(x, y + ascent));
     painter.restore();
+}
+}  // namespace
+
+void PaintText(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text) {
+    const ShapedLine& line = ShapedLineIn(canvas.Font, QString::fromStdWString(text));
+    PaintTextInCell(painter, canvas, x, y, line, line.Ascent(), line.Height());
+}
+
+void PaintTextOnFullLine(QPainter& painter, const TCanvas& canvas, int x, int y, const std::wstring& text) {
+    const ShapedLine& line = ShapedLineIn(canvas.Font, QString::fromStdWString(text));
+    const FontLine full = FullLineOf(line.Font());
+    PaintTextInCell(painter, canvas, x, y, line, full.ascent, full.Height());
 }

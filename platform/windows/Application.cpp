@@ -14,6 +14,7 @@
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
+#include "platform/windows/FullLineStyle.h"
 
 TApplication Application;
 
@@ -46,9 +47,11 @@ std::wstring& ApplicationHint() {
     return hint;
 }
 
+// Only the regular face: the bold file that comes with it holds the regular outlines, so a
+// bold Tahoma drawn from it would not look bold. Without it the toolkit emboldens the
+// regular outlines.
 void RegisterDesignFonts() {
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
-                             "/usr/share/fonts/truetype/wine/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahomabd.ttf"}) {
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/fonts/truetype/wine/tahoma.ttf"}) {
         std::error_code error;
         if (std::filesystem::exists(file, error)) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
@@ -111,6 +114,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
     RegisterDesignFonts();
+    QApplication::setStyle(NewFullLineStyle());
     LoadToolkitTranslations(*toolkit_);
     if (!title_.empty()) QApplication::setApplicationName(QString::fromStdWString(title_));
 }

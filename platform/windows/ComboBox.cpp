@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/graphics/FontLine.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/FullLineStyle.h"
 
 namespace {
 TColor FromQColor(const QColor& color) {
@@ -46,14 +49,51 @@ public:
         DrawOwnerItem(box_, *painter, option.rect, index.row(), state, option.palette);
     }
 
+    // The class library's fixed item height: one full line of the list's font, which the
+    // handler's text at the item's top fills.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FullLineOf(option.font).Height()};
+    }
+
 private:
     TComboBox& box_;
+};
+
+// The rows of a list the toolkit draws: the row's background and selection as the style
+// paints them, the text on the font's full line through the style's text drawing.
+class FullLineItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->setFont(item.font);
+        style->drawItemText(painter, item.rect.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                            item.palette, (item.state & QStyle::State_Enabled) != 0, text,
+                            selected ? QPalette::HighlightedText : QPalette::Text);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize toolkit = QStyledItemDelegate::sizeHint(option, index);
+        return {toolkit.width(), std::max(toolkit.height(), FullLineOf(option.font).Height())};
+    }
 };
 
 // The list drops below the box with a bounded number of rows and a scroll bar, as the
 // class library's does, instead of the style's menu-like list as tall as all its items.
 class DropDownBelowStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* answer) const override {
         if (hint == SH_ComboBox_Popup) return 0;
@@ -65,7 +105,7 @@ public:
 QStyle* DropDownStyle() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new DropDownBelowStyle;
+        style = new DropDownBelowStyle(NewFullLineStyle());
         style->setParent(QCoreApplication::instance());
     }
     return style.data();
@@ -131,7 +171,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
     ownerDraw_ = style == TComboBoxStyle::csOwnerDrawFixed;
     auto* combo = static_cast<OwnerDrawCombo*>(Widget());
     combo->ownerDraw = ownerDraw_;
-    if (!ownerDraw_) combo->setItemDelegate(new QStyledItemDelegate(combo));
+    if (!ownerDraw_) combo->setItemDelegate(new FullLineItemDelegate(combo));
 }
 
 void TComboBox::AddItem(const std::wstring& item) {

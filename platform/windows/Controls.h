@@ -288,6 +288,7 @@ protected:
     void ApplyFont() override;
 
 private:
+    void FitToCaption();
     bool autoSize_ = true;
 };
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -22,6 +23,7 @@
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/EventHook.h"
+#include "platform/windows/FullLineStyle.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
 
@@ -129,6 +131,36 @@ private:
     mutable QString last_;  // the text as it stood after the last change
 };
 
+enum class Bevel { none, raised, lowered };
+
+// A panel's face with the class library's two bevels, each one pixel wide, the outer one
+// along the panel's edges and the inner one inside it: a raised bevel is light at the top
+// and left and shadowed at the bottom and right, a lowered one the other way round.
+class PanelFrame : public QFrame {
+public:
+    Bevel outer = Bevel::none;
+    Bevel inner = Bevel::none;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        QRect edge = rect();
+        for (const Bevel bevel : {outer, inner}) {
+            if (bevel == Bevel::none) continue;
+            const QColor light = palette().color(QPalette::Light);
+            const QColor shadow = palette().color(QPalette::Dark);
+            const QColor& topLeft = bevel == Bevel::raised ? light : shadow;
+            const QColor& bottomRight = bevel == Bevel::raised ? shadow : light;
+            painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), topLeft);
+            painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+            painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), bottomRight);
+            edge.adjust(1, 1, -1, -1);
+        }
+    }
+};
+
 }  // namespace
 
 // The control is the one behind the widget when the focus comes: a widget may pass from a
@@ -144,7 +176,7 @@ static void InstallEnterHandler(QWidget* widget) {
 
 // --- TPanel ----------------------------------------------------------------
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QFrame) {
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new PanelFrame) {
     static_cast<QFrame*>(Widget())->setFrameShape(QFrame::NoFrame);
 }
 
@@ -171,9 +203,10 @@ void TPanel::SetCaption(const std::wstring& caption) {
 void TPanel::ApplyColor() { FillBackground(Widget(), QPalette::Window, Color()); }
 
 void TPanel::SetBevel(bool raisedInner, bool loweredOuter) {
-    auto* frame = static_cast<QFrame*>(Widget());
-    frame->setFrameShape(raisedInner || loweredOuter ? QFrame::Panel : QFrame::NoFrame);
-    frame->setFrameShadow(loweredOuter ? QFrame::Sunken : QFrame::Raised);
+    auto* frame = static_cast<PanelFrame*>(Widget());
+    frame->inner = raisedInner ? Bevel::raised : Bevel::none;
+    frame->outer = loweredOuter ? Bevel::lowered : Bevel::none;
+    frame->update();
 }
 
 void TPanel::SetMinWidth(int width) { Widget()->setMinimumWidth(width); }
@@ -220,9 +253,17 @@ TLabel::TLabel(TComponent* owner) : TControl(owner, new QLabel) {
 std::wstring TLabel::Caption() const { return static_cast<QLabel*>(Widget())->text().toStdWString(); }
 
 void TLabel::SetCaption(const std::wstring& caption) {
+    static_cast<QLabel*>(Widget())->setText(QString::fromStdWString(caption));
+    if (autoSize_) FitToCaption();
+}
+
+// As the class library sizes a label to its caption: as wide as its widest line, one full
+// line of the font high per line; a right-aligned label keeps its right edge.
+void TLabel::FitToCaption() {
     auto* label = static_cast<QLabel*>(Widget());
-    label->setText(QString::fromStdWString(caption));
-    if (autoSize_) label->adjustSize();
+    const QSize size = FullLineTextSize(label->font(), label->text());
+    const int left = label->alignment() & Qt::AlignRight ? label->geometry().right() + 1 - size.width() : label->x();
+    label->setGeometry(left, label->y(), size.width(), size.height());
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
@@ -234,13 +275,13 @@ void TLabel::SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 void TLabel::SetWordWrap(bool wrap) { static_cast<QLabel*>(Widget())->setWordWrap(wrap); }
 
 void TLabel::SetRightEdge(int x, int top) {
-    Widget()->adjustSize();
-    SetBounds(x - Widget()->width(), top, Widget()->width(), Widget()->height());
+    const QSize size = FullLineTextSize(Widget()->font(), static_cast<QLabel*>(Widget())->text());
+    SetBounds(x - size.width(), top, size.width(), size.height());
 }
 
 void TLabel::ApplyFont() {
     TControl::ApplyFont();
-    if (autoSize_) Widget()->adjustSize();
+    if (autoSize_) FitToCaption();
 }
 
 void TLabel::ApplyColor() {
@@ -301,6 +342,9 @@ void TEdit::SetText(const std::wstring& text) {
         rules.fromCode = true;
         edit->setText(value);
         rules.fromCode = false;
+        // The class library's edit shows a text set by the program from its start, with
+        // the caret before its first character; the toolkit's would show its end.
+        edit->setCursorPosition(0);
     }
     Dispatch([this] {
         if (OnChange) OnChange(this);

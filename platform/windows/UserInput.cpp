@@ -83,6 +83,8 @@ void PressBackspace(TWinControl& control, int times) {
     for (int i = 0; i < times; ++i) SendKey(control.Widget(), Qt::Key_Backspace, QString());
 }
 
+void PressEnd(TWinControl& control) { SendKey(control.Widget(), Qt::Key_End, QString()); }
+
 void ChooseItem(TComboBox& box, int index) {
     auto* combo = static_cast<QComboBox*>(box.Widget());
     combo->setCurrentIndex(index);

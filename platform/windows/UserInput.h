@@ -17,6 +17,8 @@ enum class Key { Enter, Space, Down, Escape, Home, Tab, ShiftTab };
 void TypeText(TWinControl& control, const std::wstring& text);
 // Presses Backspace the given number of times.
 void PressBackspace(TWinControl& control, int times);
+// Presses End in the control: in an edit the caret goes after the text's last character.
+void PressEnd(TWinControl& control);
 // Presses the key in the form's window as a keyboard does: the window's shortcuts and
 // default buttons get it first, then the control that has the focus (or the open list).
 void PressKey(TForm& form, Key key);

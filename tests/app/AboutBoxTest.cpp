@@ -1,6 +1,10 @@
 // The About box: its layout, the running executable's version and the link to the maker.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -69,6 +73,35 @@ TEST(LeerVersionArchivo, ReadsTheRunningExecutable) {
     EXPECT_EQ(version.NombreArchivo, Application.ExeName());
     EXPECT_FALSE(version.NombreArchivo.empty());
     EXPECT_EQ(L"Versión " + TextoVersion(version), L"Versión " + VersionEsperada());
+}
+
+// The panel's outer bevel is lowered and its inner one raised: whichever of the two is
+// light on a side, the other shadows it, so the frame shows on all four sides of the light
+// window. A side shows when one of its two outermost lines is darker than the window.
+TEST(AboutBox, ThePanelFrameShowsOnAllFourSides) {
+    const TAboutBox caja(nullptr);
+    QWidget* panel = caja.Panel1->Widget();
+    const QImage foto = panel->grab().toImage();
+    const int ventana = qGray(QColor(0xF8, 0xF6, 0xF7).rgb());
+    const int ancho = foto.width();
+    const int alto = foto.height();
+    // A line of the side is shadowed when every pixel along it (its ends left out) is darker.
+    const auto sombreada = [&](int x0, int y0, int dx, int dy, int largo) {
+        for (int i = 2; i < largo - 2; ++i) {
+            if (qGray(foto.pixel(x0 + dx * i, y0 + dy * i)) > ventana - 40) return false;
+        }
+        return true;
+    };
+    const struct {
+        const char* lado;
+        bool visto;
+    } lados[] = {
+        {"top", sombreada(0, 0, 1, 0, ancho) || sombreada(0, 1, 1, 0, ancho)},
+        {"left", sombreada(0, 0, 0, 1, alto) || sombreada(1, 0, 0, 1, alto)},
+        {"bottom", sombreada(0, alto - 1, 1, 0, ancho) || sombreada(0, alto - 2, 1, 0, ancho)},
+        {"right", sombreada(ancho - 1, 0, 0, 1, alto) || sombreada(ancho - 2, 0, 0, 1, alto)},
+    };
+    for (const auto& lado : lados) EXPECT_TRUE(lado.visto) << lado.lado;
 }
 
 TEST(AboutBox, ShowsTheVersionOfTheRunningExecutable) {

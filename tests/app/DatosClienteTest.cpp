@@ -2,6 +2,8 @@
 // dialog, a chosen record back into the fields, and what each command does around that.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -76,6 +78,30 @@ TEST_F(DatosCliente, TheSaveDialogShowsTheFieldsExactlyAsTheyStand) {
     });
     ventana->Guardardatos1->Click();
     EXPECT_EQ(respondedor.vistas.size(), 1u);
+}
+
+// A voucher type longer than the field is shown from its start, its code first, as the class
+// library's edit shows a text the program sets.
+TEST_F(DatosCliente, TheSaveDialogShowsALongVoucherTypeFromItsStart) {
+    TypeText(*ventana->Edit1, L"30-50001091-2");
+    ventana->ComboBox1->SetItemIndex(23);
+    bool revisado = false;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto* dialogo = dynamic_cast<TFGuardarSQLite*>(pedido.form);
+        if (dialogo == nullptr) return int{mrCancel};
+        auto* campo = static_cast<QLineEdit*>(dialogo->Edit3->Widget());
+        EXPECT_TRUE(campo->text().startsWith(QStringLiteral("027.  Liquidación Única")));
+        EXPECT_GT(campo->fontMetrics().horizontalAdvance(campo->text()), campo->width());
+        (void)campo->grab();  // painted as on the screen: the field scrolls to show its caret
+        EXPECT_EQ(campo->cursorPosition(), 0);
+        // The caret before the first character stands at the field's left: nothing of the
+        // text's start is scrolled away.
+        EXPECT_LT(campo->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6);
+        revisado = true;
+        return int{mrCancel};
+    });
+    ventana->Guardardatos1->Click();
+    EXPECT_TRUE(revisado);
 }
 
 TEST_F(DatosCliente, AFileThatCannotBeMadeIsShownAndNoDialogOpens) {

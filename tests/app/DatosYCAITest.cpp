@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/system/Exceptions.h"
 #include "platform/windows/UserInput.h"
+#include "support/TintaDePrueba.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, EveryDataFieldMarksTheInputsAsChanged) {
@@ -57,6 +60,41 @@ TEST_F(VentanaPrincipal, OnlyTheItemHighlightedInTheOpenListIsDrawnSelectedAndEc
     EXPECT_EQ(ventana->ComboBox1->ItemIndex(), 3);
 }
 
+// "027.  Liquidación Única ...": the accent over the capital and the descenders whole in
+// the closed box and in an open row, where the handler draws at the item's top.
+TEST_F(VentanaPrincipal, AVoucherTypeWithAnAccentedCapitalShowsWhole) {
+    auto* lista = static_cast<QComboBox*>(ventana->ComboBox1->Widget());
+    const int liquidacion = 23;
+    const QString texto = lista->itemText(liquidacion);
+    ASSERT_TRUE(texto.startsWith(QStringLiteral("027.  Liquidación Única")));
+    const auto fuenteEn = [&](const QPalette& paleta, bool seleccionado) {
+        return tinta_prueba::TintaDelTexto(lista->font(), texto,
+                                           paleta.color(seleccionado ? QPalette::HighlightedText : QPalette::Text),
+                                           paleta.color(seleccionado ? QPalette::Highlight : QPalette::Base));
+    };
+
+    ventana->ComboBox1->SetItemIndex(liquidacion);
+    const QImage cerrada = tinta_prueba::Foto(lista);
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(lista);
+    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, lista);
+    const bool enfocada = lista->hasFocus();
+    EXPECT_TRUE(tinta_prueba::MuestraEntero(tinta_prueba::TintaEn(cerrada, campo, cerrada.pixelColor(campo.topLeft())),
+                                            fuenteEn(lista->palette(), enfocada)));
+
+    ventana->ComboBox1->SetItemIndex(liquidacion - 1);
+    ventana->ComboBox1->DropDown();
+    ASSERT_TRUE(ventana->ComboBox1->DroppedDown());
+    lista->view()->scrollTo(lista->model()->index(liquidacion, 0));
+    QWidget* filas = lista->view()->viewport();
+    const QImage abierta = tinta_prueba::Foto(filas);
+    const QRect fila = lista->view()->visualRect(lista->model()->index(liquidacion, 0));
+    EXPECT_EQ(fila.height(), 16);  // one full line of Tahoma at 13 pixels, the class library's item height
+    EXPECT_TRUE(tinta_prueba::MuestraEntero(
+        tinta_prueba::TintaEn(abierta, fila, filas->palette().color(QPalette::Base)), fuenteEn(filas->palette(), false)));
+    lista->hidePopup();
+}
+
 TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
     TypeText(*ventana->FEditCAI, L"12345678901234");
     ventana->FDatosModificados = false;
@@ -81,6 +119,7 @@ TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {
     // Digits only, and the new field marks the inputs as changed like the old one.
     TypeText(campo, L"x");
     EXPECT_EQ(campo.Text(), L"12345678901234");
+    PressEnd(campo);
     PressBackspace(campo, 1);
     EXPECT_TRUE(ventana->FDatosModificados);
 }

@@ -29,8 +29,10 @@ std::wstring Gruesa(const std::wstring& rango) { return kCabeceraBarraGruesa + r
 std::wstring Margen(const std::wstring& valor) { return kCabeceraMargen + valor + L" px"; }
 std::wstring Altura(const std::wstring& valor) { return kCabeceraAltura + valor + L" px"; }
 
-// Replaces the field's text key by key, as a person would.
+// Replaces the field's text key by key, as a person would: the caret put after the text
+// first (a text set by the program stands with the caret before it).
 void Escribir(TEdit& campo, const std::wstring& texto) {
+    PressEnd(campo);
     PressBackspace(campo, static_cast<int>(campo.Text().size()));
     TypeText(campo, texto);
 }

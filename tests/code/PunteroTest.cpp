@@ -10,6 +10,7 @@
 #include "code/Puntero.h"
 #include "platform/windows/UserInput.h"
 #include "support/Respondedor.h"
+#include "support/TintaDePrueba.h"
 
 TEST(MostrarMensaje, ShowsTheTextAndCaptionInItsLayoutAndClosesWithAceptar) {
     Respondedor respondedor;
@@ -111,4 +112,26 @@ TEST(MostrarMensaje, TheWindowHasTheFixedSizeOfADialogBorder) {
     });
     MostrarMensaje(L"texto", L"título", nullptr);
     EXPECT_EQ(respondedor.vistas.size(), 1u);
+}
+
+// Each line of a longer message on a full line of the font (11 rows above the baseline and
+// 2 below for Tahoma at 11 pixels): accents and descenders of neighbouring lines keep apart.
+TEST(MostrarMensaje, EachLineStandsOnAFullLineOfTheFont) {
+    Respondedor respondedor;
+    const QString linea = QStringLiteral("ÁÉÍÓÚ Ñ gjpqy");
+    bool revisada = false;
+    respondedor.Luego([&](ModalRequest& request) {
+        auto& ventana = dynamic_cast<TFPuntero&>(*request.form);
+        QWidget* etiqueta = ventana.Label1->Widget();
+        const tinta_prueba::Entorno entorno = tinta_prueba::EntornoDe(etiqueta);
+        const auto una = tinta_prueba::TintaDelTexto(etiqueta->font(), linea,
+                                                     etiqueta->palette().color(QPalette::WindowText), entorno.Fondo());
+        const tinta_prueba::Tinta tres = entorno.TintaDeLaZona();
+        EXPECT_EQ(tres.Filas(), una.Filas() + 2 * 13);
+        EXPECT_EQ(tres.pixeles, 3 * una.pixeles);
+        revisada = true;
+        return int{mrOk};
+    });
+    MostrarMensaje((linea + u'\n' + linea + u'\n' + linea).toStdWString(), L"Líneas", nullptr);
+    EXPECT_TRUE(revisada);
 }

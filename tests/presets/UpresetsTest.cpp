@@ -2,6 +2,9 @@
 // file and the main window, driven through its real controls.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "presets/Unombreconfig.h"
 #include "presets/Upresets.h"
 #include "support/Respondedor.h"
+#include "support/TintaDePrueba.h"
 
 namespace {
 
@@ -629,6 +633,56 @@ TEST_F(DialogoPresets, AFailedWriteIsShownAndTheDialogStaysOpen) {
     ASSERT_EQ(respondedor.vistas.size(), 1u);
     EXPECT_EQ(respondedor.vistas[0].tipo, ModalRequest::Kind::MessageBox);
     EXPECT_EQ(respondedor.vistas[0].texto, L"Unable to write to " + RutaPresets() + L".");
+}
+
+// Preset names with accented capitals and with descenders, shown where the user meets them:
+// the main window's start-up name, the list's open rows and the confirmation's bold name.
+TEST_F(DialogoPresets, NamesWithAccentsAndDescendersShowWhole) {
+    const std::wstring acentos = L"ÑANDÚ ÉXITO";
+    const std::wstring descensos = L"ÁÉÍÓÚÜ Ñ gjpqy";
+    Preparar(kArchivo + "[" + WideToAnsi(acentos) + "]\r\nBarra_delgada=2\r\n[" + WideToAnsi(descensos) +
+             "]\r\nBarra_delgada=3\r\n");
+    Abrir();
+    Elegir(acentos);
+    ClickWithMouse(*dialogo->BAplicar);
+    ASSERT_EQ(ventana->LabelConf->Caption(), acentos);
+    EXPECT_EQ(ventana->LabelConf->Width(), 181);
+    EXPECT_EQ(ventana->LabelConf->Height(), 13);
+    EXPECT_TRUE(tinta_prueba::EtiquetaEntera(ventana->LabelConf->Widget(), QString::fromStdWString(acentos)));
+
+    auto* lista = static_cast<QComboBox*>(dialogo->ComboBox1->Widget());
+    dialogo->ComboBox1->DropDown();
+    ASSERT_TRUE(dialogo->ComboBox1->DroppedDown());
+    QWidget* filas = lista->view()->viewport();
+    const QImage abierta = tinta_prueba::Foto(filas);
+    for (const std::wstring& nombre : {descensos, std::wstring(L"Default")}) {
+        const QRect fila = lista->view()->visualRect(lista->model()->index(dialogo->ComboBox1->IndexOf(nombre), 0));
+        const QColor fondo = filas->palette().color(QPalette::Base);
+        const auto fuente = tinta_prueba::TintaDelTexto(lista->font(), QString::fromStdWString(nombre),
+                                                        filas->palette().color(QPalette::Text), fondo);
+        EXPECT_TRUE(tinta_prueba::MuestraEntero(tinta_prueba::TintaEn(abierta, fila, fondo), fuente)) << ToUtf8(nombre);
+    }
+    lista->hidePopup();
+
+    Elegir(descensos);
+    bool revisada = false;
+    respondedor.Luego([&](ModalRequest& pedido) {
+        auto& confirmacion = dynamic_cast<TFEliminar&>(*pedido.form);
+        QWidget* nombre = confirmacion.Label2->Widget();
+        EXPECT_TRUE(nombre->font().bold());
+        EXPECT_TRUE(tinta_prueba::EtiquetaEntera(nombre, QString::fromStdWString(descensos)));
+        // Bold: clearly more ink than the regular face draws.
+        QFont regular = nombre->font();
+        regular.setBold(false);
+        const tinta_prueba::Entorno entorno = tinta_prueba::EntornoDe(nombre);
+        const auto comun = tinta_prueba::TintaDelTexto(regular, QString::fromStdWString(descensos), Qt::black,
+                                                       entorno.Fondo());
+        EXPECT_GT(entorno.TintaDeLaZona().pixeles * 100, comun.pixeles * 125);
+        revisada = true;
+        return int{mrNo};
+    });
+    ClickWithMouse(*dialogo->BEliminar);
+    EXPECT_TRUE(revisada);
 }
 
 }  // namespace
