@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -41,6 +43,17 @@ protected:
         if (resized) resized();
     }
 };
+
+// F10 selects the menu bar as a tap of Alt does: the first menu highlighted and the keys
+// on the bar, where Down or Enter opens it and Escape leaves it. The bar learns of that
+// tap from the keys the window gets, so F10 hands the window one.
+void SelectMenuBar(QWidget* window) {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &altUp);
+}
 }  // namespace
 
 struct TForm::FormPrivate {
@@ -116,7 +129,14 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-    if (!f_->menuBar) f_->menuBar = new QMenuBar(Widget());
+    if (!f_->menuBar) {
+        f_->menuBar = new QMenuBar(Widget());
+        auto* selectBar = new QAction(Widget());
+        selectBar->setShortcut(QKeySequence(Qt::Key_F10));
+        selectBar->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(selectBar, &QAction::triggered, Widget(), [window = Widget()] { SelectMenuBar(window); });
+        Widget()->addAction(selectBar);
+    }
     f_->menuBar->clear();
     for (int i = 0; i < menu->Count(); ++i) {
         TMenuItem& item = menu->Items(i);
