@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
@@ -107,8 +109,35 @@ protected:
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         TOwnerDrawState state = odComboBoxEdit;
         if (hasFocus()) state |= odSelected | odFocused;
-        DrawOwnerItem(*box, painter, field, currentIndex(), state, palette());
+        const Drawing now{currentIndex(), currentText(), state, view()->isVisible(), isEnabled(), field.size()};
+        if (now != drawn_) {
+            drawn_ = now;
+            picture_ = QPixmap(field.size() * devicePixelRatio());
+            picture_.setDevicePixelRatio(devicePixelRatio());
+            picture_.fill(Qt::transparent);
+            QPainter onPicture(&picture_);
+            onPicture.translate(-field.topLeft());
+            DrawOwnerItem(*box, onPicture, field, currentIndex(), state, palette());
+        }
+        painter.drawPixmap(field.topLeft(), picture_);
     }
+
+private:
+    // The program draws the box's item when the class library would: when the item shown,
+    // its state, the open list or the box's size change. The toolkit repaints far more
+    // often (a neighbour redrawn, the window exposed); those repaints show the picture the
+    // program drew last, so its drawing handler does not run again for nothing.
+    struct Drawing {
+        int index = -1;
+        QString text;
+        TOwnerDrawState state = 0;
+        bool dropped = false;
+        bool enabled = true;
+        QSize size;
+        bool operator==(const Drawing&) const = default;
+    };
+    std::optional<Drawing> drawn_;
+    QPixmap picture_;
 };
 }  // namespace
 
