@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -53,6 +55,33 @@ void SelectMenuBar(QWidget* window) {
     QCoreApplication::sendEvent(target, &altDown);
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &altUp);
+}
+
+// The menu bar shows its selected menu highlighted, also while the menu is not open (after
+// F10 or a tap of Alt), where the toolkit's style marks only an open one.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// One for every menu bar; the application owns it.
+QStyle* SharedMenuBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new MenuBarStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style.data();
 }
 }  // namespace
 
@@ -131,6 +160,7 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 void TForm::SetMenu(TMainMenu* menu) {
     if (!f_->menuBar) {
         f_->menuBar = new QMenuBar(Widget());
+        f_->menuBar->setStyle(SharedMenuBarStyle());
         auto* selectBar = new QAction(Widget());
         selectBar->setShortcut(QKeySequence(Qt::Key_F10));
         selectBar->setShortcutContext(Qt::WindowShortcut);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,6 +18,17 @@ QMenuBar* BarraDeMenus(TFZorvane& ventana) { return ventana.Widget()->findChild<
 
 // The menu open in front, if any.
 QMenu* MenuAbierto() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// Whether the bar paints the menu's place in the selection colour.
+bool PintadoResaltado(QMenuBar& barra, QAction* menu) {
+    const QImage imagen = barra.grab(barra.actionGeometry(menu)).toImage();
+    const QRgb seleccion = barra.palette().color(QPalette::Highlight).rgb();
+    int pintados = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) pintados += imagen.pixel(x, y) == seleccion ? 1 : 0;
+    }
+    return pintados > imagen.width() * imagen.height() / 3;
+}
 
 TEST_F(VentanaPrincipal, EveryMenuCaptionShowsItsAccessLetter) {
     const struct {
@@ -103,6 +115,8 @@ TEST_F(VentanaPrincipal, F10SelectsTheMenuBarAndDownOpensTheFirstMenu) {
     EXPECT_EQ(barra->activeAction(), ventana->Archivo1->Action()) << "the first menu highlighted";
     EXPECT_TRUE(barra->hasFocus());
     EXPECT_EQ(MenuAbierto(), nullptr) << "nothing opens yet";
+    EXPECT_TRUE(PintadoResaltado(*barra, ventana->Archivo1->Action())) << "and shown so";
+    EXPECT_FALSE(PintadoResaltado(*barra, ventana->Edicin1->Action()));
     PressKey(*ventana, Key::Down);
     ProcessPendingEvents();
     EXPECT_EQ(MenuAbierto(), ventana->Archivo1->Submenu());
