@@ -1,9 +1,7 @@
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +14,7 @@
 
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/SharedStyle.h"
 
 namespace {
 TColor FromQColor(const QColor& color) {
@@ -62,16 +61,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, answer);
     }
 };
-
-// One for every list; the application owns it.
-QStyle* DropDownStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new DropDownBelowStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style.data();
-}
 
 // A sorted list sorts as the class library's does: alphabetically by the rules of the
 // user's language, letter case ignored. The "C" locale names no language; there the
@@ -145,7 +134,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new OwnerDrawCombo)
     auto* combo = static_cast<OwnerDrawCombo*>(Widget());
     combo->box = this;
     // Before the list is made: it reads the style once to decide on its scroll bar.
-    combo->setStyle(DropDownStyle());
+    combo->setStyle(SharedStyle<DropDownBelowStyle>());
     combo->setItemDelegate(new OwnerDrawDelegate(*this, combo));
     combo->setMaxVisibleItems(kDropDownCount);
     QObject::connect(combo, &QComboBox::activated, combo, [this] {

@@ -18,6 +18,7 @@
 #include "platform/windows/Dialogs.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
+#include "platform/windows/SharedStyle.h"
 
 namespace {
 // The window of a form: reports the close box and every resize to the form, and leaves
@@ -73,16 +74,6 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
-
-// One for every menu bar; the application owns it.
-QStyle* SharedMenuBarStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new MenuBarStyle;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style.data();
-}
 }  // namespace
 
 struct TForm::FormPrivate {
@@ -160,7 +151,7 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 void TForm::SetMenu(TMainMenu* menu) {
     if (!f_->menuBar) {
         f_->menuBar = new QMenuBar(Widget());
-        f_->menuBar->setStyle(SharedMenuBarStyle());
+        f_->menuBar->setStyle(SharedStyle<MenuBarStyle>());
         auto* selectBar = new QAction(Widget());
         selectBar->setShortcut(QKeySequence(Qt::Key_F10));
         selectBar->setShortcutContext(Qt::WindowShortcut);
