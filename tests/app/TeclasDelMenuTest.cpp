@@ -103,6 +103,7 @@ TEST_F(VentanaPrincipal, InAnOpenMenuTheItemsLetterRunsIt) {
     ProcessPendingEvents();
     ASSERT_EQ(respondedor.vistas.size(), 1u);
     EXPECT_EQ(respondedor.vistas[0].tipo, ModalRequest::Kind::Form);
+    EXPECT_EQ(respondedor.vistas[0].titulo, L"Acerca de Zorvane");
 }
 
 TEST_F(VentanaPrincipal, F10SelectsTheMenuBarAndDownOpensTheFirstMenu) {
