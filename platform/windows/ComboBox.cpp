@@ -2,21 +2,21 @@
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/graphics/FontLine.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
-#include "platform/windows/FullLineStyle.h"
+#include "platform/windows/SharedStyle.h"
 
 namespace {
 TColor FromQColor(const QColor& color) {
@@ -101,16 +101,6 @@ public:
     }
 };
 
-// One for every list; the application owns it.
-QStyle* DropDownStyle() {
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new DropDownBelowStyle(NewFullLineStyle());
-        style->setParent(QCoreApplication::instance());
-    }
-    return style.data();
-}
-
 // A sorted list sorts as the class library's does: alphabetically by the rules of the
 // user's language, letter case ignored. The "C" locale names no language; there the
 // program's own, Spanish, gives the rules, so that accented names stand among their letters
@@ -147,8 +137,35 @@ protected:
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         TOwnerDrawState state = odComboBoxEdit;
         if (hasFocus()) state |= odSelected | odFocused;
-        DrawOwnerItem(*box, painter, field, currentIndex(), state, palette());
+        const Drawing now{currentIndex(), currentText(), state, view()->isVisible(), isEnabled(), field.size()};
+        if (now != drawn_) {
+            drawn_ = now;
+            picture_ = QPixmap(field.size() * devicePixelRatio());
+            picture_.setDevicePixelRatio(devicePixelRatio());
+            picture_.fill(Qt::transparent);
+            QPainter onPicture(&picture_);
+            onPicture.translate(-field.topLeft());
+            DrawOwnerItem(*box, onPicture, field, currentIndex(), state, palette());
+        }
+        painter.drawPixmap(field.topLeft(), picture_);
     }
+
+private:
+    // The program draws the box's item when the class library would: when the item shown,
+    // its state, the open list or the box's size change. The toolkit repaints far more
+    // often (a neighbour redrawn, the window exposed); those repaints show the picture the
+    // program drew last, so its drawing handler does not run again for nothing.
+    struct Drawing {
+        int index = -1;
+        QString text;
+        TOwnerDrawState state = 0;
+        bool dropped = false;
+        bool enabled = true;
+        QSize size;
+        bool operator==(const Drawing&) const = default;
+    };
+    std::optional<Drawing> drawn_;
+    QPixmap picture_;
 };
 }  // namespace
 
@@ -156,7 +173,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new OwnerDrawCombo)
     auto* combo = static_cast<OwnerDrawCombo*>(Widget());
     combo->box = this;
     // Before the list is made: it reads the style once to decide on its scroll bar.
-    combo->setStyle(DropDownStyle());
+    combo->setStyle(SharedStyle<DropDownBelowStyle>());
     combo->setItemDelegate(new OwnerDrawDelegate(*this, combo));
     combo->setMaxVisibleItems(kDropDownCount);
     QObject::connect(combo, &QComboBox::activated, combo, [this] {

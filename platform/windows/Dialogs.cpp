@@ -1,4 +1,5 @@
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +28,31 @@ QMessageBox::Icon IconOf(unsigned flags) {
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
+}
+
+// A system message box over the window (null: none), or whoever answers in its place.
+int AskWithMessageBox(QWidget* owner, const std::wstring& text, const std::wstring& caption, unsigned flags) {
+    if (HasModalResponder()) {
+        ModalRequest request;
+        request.kind = ModalRequest::Kind::MessageBox;
+        request.text = text;
+        request.caption = caption;
+        request.flags = flags;
+        return AnswerModal(request);
+    }
+    QMessageBox box(IconOf(flags), QString::fromStdWString(caption), QString::fromStdWString(text), QMessageBox::NoButton,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    if ((flags & 0xF) == MB_YESNO) {
+        box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == no ? IDNO : IDYES;
+    }
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
 }
 
 // One file type of a "description|pattern|description|pattern..." filter.
@@ -77,21 +103,79 @@ struct SaveChoice {
     int filterIndex;
 };
 
+// What decides the name a save dialog accepts.
+struct SaveRules {
+    std::vector<FileType> types;
+    std::wstring defaultExt;
+    bool overwritePrompt;
+
+    // The name typed, completed with the chosen type's extension when it has none.
+    std::wstring Completed(const SaveChoice& typed) const {
+        const std::wstring extension = CompletingExtension(types, typed.filterIndex, defaultExt);
+        if (ExtractFileExt(typed.fileName).empty() && !extension.empty()) return typed.fileName + L"." + extension;
+        return typed.fileName;
+    }
+
+    // Asks over the dialog before an existing file is replaced; true when the name may be used.
+    bool MayUse(QWidget* dialog, const SaveChoice& typed) const {
+        const std::wstring name = Completed(typed);
+        if (!overwritePrompt || !PathExists(name)) return true;
+        const std::wstring question = ExtractFileName(name) + L" ya existe.\n¿Desea reemplazarlo?";
+        return AskWithMessageBox(dialog, question, L"Confirmar Guardar como", MB_YESNO | MB_ICONWARNING) == IDYES;
+    }
+};
+
+// A save dialog that asks before it accepts a name: while the answer is no, it stays open.
+class AskingFileDialog : public QFileDialog {
+public:
+    AskingFileDialog(QWidget* owner, const SaveRules& rules) : QFileDialog(owner), rules_(rules) {}
+
+    int FilterIndex() const { return static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1; }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // A folder typed as the name is opened by the dialog, not accepted.
+        if (!files.isEmpty() && !QFileInfo(files.first()).isDir() &&
+            !rules_.MayUse(this, {files.first().toStdWString(), FilterIndex()}))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    const SaveRules& rules_;
+};
+
 // The toolkit's own save dialog (not the desktop's, so that tests can drive it); nothing
 // when the user cancels.
-std::optional<SaveChoice> AskWithToolkitDialog(QWidget* owner, const std::vector<FileType>& types,
-                                               const std::wstring& fileName, int filterIndex) {
-    QFileDialog dialog(owner);
+std::optional<SaveChoice> AskWithToolkitDialog(QWidget* owner, const SaveRules& rules, const SaveChoice& shown) {
+    AskingFileDialog dialog(owner, rules);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The dialog asks its own question, after the name is completed.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList names = NameFilters(types);
+    const QStringList names = NameFilters(rules.types);
     dialog.setNameFilters(names);
-    if (filterIndex >= 1 && filterIndex <= names.size()) dialog.selectNameFilter(names[filterIndex - 1]);
-    dialog.selectFile(QString::fromStdWString(fileName));
+    if (shown.filterIndex >= 1 && shown.filterIndex <= names.size()) dialog.selectNameFilter(names[shown.filterIndex - 1]);
+    dialog.selectFile(QString::fromStdWString(shown.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return SaveChoice{dialog.selectedFiles().first().toStdWString(),
-                      static_cast<int>(names.indexOf(dialog.selectedNameFilter())) + 1};
+    return SaveChoice{dialog.selectedFiles().first().toStdWString(), dialog.FilterIndex()};
+}
+
+// Whoever answers modal windows in place of a person fills the dialog, or has the real one
+// shown; a "no" to replacing a file brings the dialog back with what was typed.
+std::optional<SaveChoice> AskTheResponder(QWidget* owner, const SaveRules& rules, SaveChoice shown) {
+    for (;;) {
+        ModalRequest request;
+        request.kind = ModalRequest::Kind::SaveDialog;
+        request.fileName = shown.fileName;
+        request.filterIndex = shown.filterIndex;
+        const int answer = AnswerModal(request);
+        if (answer == kRunTheRealDialog) return AskWithToolkitDialog(owner, rules, shown);
+        if (answer != IDOK || request.fileName.empty()) return std::nullopt;
+        const SaveChoice typed{request.fileName, request.filterIndex};
+        if (rules.MayUse(owner, typed)) return typed;
+        shown = typed;
+    }
 }
 }  // namespace
 
@@ -100,59 +184,18 @@ bool HasModalResponder() { return static_cast<bool>(Responder()); }
 int AnswerModal(ModalRequest& request) { return Responder()(request); }
 
 int MessageBox(TForm* owner, const std::wstring& text, const std::wstring& caption, unsigned flags) {
-    if (HasModalResponder()) {
-        ModalRequest request;
-        request.kind = ModalRequest::Kind::MessageBox;
-        request.text = text;
-        request.caption = caption;
-        request.flags = flags;
-        return AnswerModal(request);
-    }
-    QMessageBox box(IconOf(flags), QString::fromStdWString(caption), QString::fromStdWString(text), QMessageBox::NoButton,
-                    WindowOf(owner));
-    box.setTextFormat(Qt::PlainText);
-    if ((flags & 0xF) == MB_YESNO) {
-        box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == no ? IDNO : IDYES;
-    }
-    box.addButton(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
+    return AskWithMessageBox(WindowOf(owner), text, caption, flags);
 }
 
 void ShowMessage(const std::wstring& text) { MessageBox(nullptr, text, Application.Title(), MB_OK); }
 
 bool TSavePictureDialog::Execute(TForm* owner) {
-    const std::vector<FileType> types = FileTypes(Filter);
-    SaveChoice choice{FileName, FilterIndex};
-    int answer = kRunTheRealDialog;
-    if (HasModalResponder()) {
-        ModalRequest request;
-        request.kind = ModalRequest::Kind::SaveDialog;
-        request.fileName = FileName;
-        request.filterIndex = FilterIndex;
-        answer = AnswerModal(request);
-        if (answer != IDOK && answer != kRunTheRealDialog) return false;
-        choice = {request.fileName, request.filterIndex};
-    }
-    if (answer == kRunTheRealDialog) {
-        const std::optional<SaveChoice> asked = AskWithToolkitDialog(WindowOf(owner), types, FileName, FilterIndex);
-        if (!asked) return false;
-        choice = *asked;
-    }
-    std::wstring chosen = choice.fileName;
-    const int filterIndex = choice.filterIndex;
-    if (chosen.empty()) return false;
-    const std::wstring extension = CompletingExtension(types, filterIndex, DefaultExt);
-    if (ExtractFileExt(chosen).empty() && !extension.empty()) chosen += L"." + extension;
-    if (OverwritePrompt && PathExists(chosen)) {
-        const std::wstring question = ExtractFileName(chosen) + L" ya existe.\n¿Desea reemplazarlo?";
-        if (MessageBox(owner, question, L"Confirmar Guardar como", MB_YESNO | MB_ICONWARNING) != IDYES) return false;
-    }
-    FileName = chosen;
-    FilterIndex = filterIndex;
+    const SaveRules rules{FileTypes(Filter), DefaultExt, OverwritePrompt};
+    const SaveChoice shown{FileName, FilterIndex};
+    const std::optional<SaveChoice> chosen = HasModalResponder() ? AskTheResponder(WindowOf(owner), rules, shown)
+                                                                 : AskWithToolkitDialog(WindowOf(owner), rules, shown);
+    if (!chosen) return false;
+    FileName = rules.Completed(*chosen);
+    FilterIndex = chosen->filterIndex;
     return true;
 }

@@ -1,9 +1,13 @@
+#include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -14,6 +18,7 @@
 #include "platform/windows/Dialogs.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
+#include "platform/windows/SharedStyle.h"
 
 namespace {
 // The window of a form: reports the close box and every resize to the form, and leaves
@@ -39,6 +44,35 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         if (resized) resized();
+    }
+};
+
+// F10 selects the menu bar as a tap of Alt does: the first menu highlighted and the keys
+// on the bar, where Down or Enter opens it and Escape leaves it. The bar learns of that
+// tap from the keys the window gets, so F10 hands the window one.
+void SelectMenuBar(QWidget* window) {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &altUp);
+}
+
+// The menu bar shows its selected menu highlighted, also while the menu is not open (after
+// F10 or a tap of Alt), where the toolkit's style marks only an open one.
+class MenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 }  // namespace
@@ -116,7 +150,15 @@ void TForm::SetBorderStyle(TBorderStyle style) {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-    if (!f_->menuBar) f_->menuBar = new QMenuBar(Widget());
+    if (!f_->menuBar) {
+        f_->menuBar = new QMenuBar(Widget());
+        f_->menuBar->setStyle(SharedStyle<MenuBarStyle>());
+        auto* selectBar = new QAction(Widget());
+        selectBar->setShortcut(QKeySequence(Qt::Key_F10));
+        selectBar->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(selectBar, &QAction::triggered, Widget(), [window = Widget()] { SelectMenuBar(window); });
+        Widget()->addAction(selectBar);
+    }
     f_->menuBar->clear();
     for (int i = 0; i < menu->Count(); ++i) {
         TMenuItem& item = menu->Items(i);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/windows/AccessLetters.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Dialogs.h"
@@ -29,6 +30,18 @@ void ShowMenuHint(const std::wstring& hint) {
     QWidget* window = QApplication::activeWindow();
     if (window == nullptr) return;
     ShowApplicationHint(dynamic_cast<TForm*>(ControlOf(window)), hint);
+}
+
+// The items of one menu show their captions with the access letters the menu gives them;
+// the captions themselves stay as the design wrote them.
+void ShowAccessLetters(const std::vector<std::unique_ptr<TMenuItem>>& items) {
+    std::vector<std::wstring> captions;
+    captions.reserve(items.size());
+    for (const auto& item : items) captions.push_back(item->Caption());
+    const std::vector<std::wstring> shown = WithAccessLetters(captions);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]->IsSeparator()) items[i]->Action()->setText(QString::fromStdWString(shown[i]));
+    }
 }
 }  // namespace
 
@@ -63,6 +76,7 @@ TMenuItem& TMenuItem::Add(std::unique_ptr<TMenuItem> item) {
     }
     p_->submenu->addAction(item->Action());
     items_.push_back(std::move(item));
+    ShowAccessLetters(items_);
     return *items_.back();
 }
 
@@ -79,6 +93,7 @@ QMenu* TMenuItem::Submenu() const { return p_->submenu.get(); }
 
 TMenuItem& TMainMenu::Add(std::unique_ptr<TMenuItem> item) {
     items_.push_back(std::move(item));
+    ShowAccessLetters(items_);
     return *items_.back();
 }
 
@@ -92,6 +107,7 @@ TPopupMenu::~TPopupMenu() {
 TMenuItem& TPopupMenu::Add(std::unique_ptr<TMenuItem> item) {
     menu_->addAction(item->Action());
     items_.push_back(std::move(item));
+    ShowAccessLetters(items_);
     return *items_.back();
 }
 

@@ -61,7 +61,16 @@ void PressKey(TForm& form, Key key) {
     case Key::Tab: SendKey(target, Qt::Key_Tab, QStringLiteral("\t")); break;
     // The window system reports Shift+Tab as Backtab with Shift held.
     case Key::ShiftTab: SendKey(target, Qt::Key_Backtab, QString(), Qt::ShiftModifier); break;
+    case Key::F10: SendKey(target, Qt::Key_F10, QString()); break;
     }
+}
+
+void PressWith(TForm& form, Held held, wchar_t letter) {
+    const QString typed = QString::fromStdWString(std::wstring(1, letter));
+    const int key = typed.at(0).toUpper().unicode();
+    // The window system reports the letter with Alt, and a control character with Ctrl.
+    if (held == Held::Alt) SendKey(KeyboardTarget(form.Widget()), key, typed, Qt::AltModifier);
+    else SendKey(KeyboardTarget(form.Widget()), key, QString(QChar(key & 0x1F)), Qt::ControlModifier);
 }
 
 void PasteInto(TWinControl& control) { SendKey(control.Widget(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); }

@@ -11,7 +11,7 @@ class TForm;
 class TStringGrid;
 
 // Keys a person presses besides the characters typed.
-enum class Key { Enter, Space, Down, Escape, Home, Tab, ShiftTab };
+enum class Key { Enter, Space, Down, Escape, Home, Tab, ShiftTab, F10 };
 
 // Types the characters into the control, one key press each.
 void TypeText(TWinControl& control, const std::wstring& text);
@@ -22,6 +22,10 @@ void PressEnd(TWinControl& control);
 // Presses the key in the form's window as a keyboard does: the window's shortcuts and
 // default buttons get it first, then the control that has the focus (or the open list).
 void PressKey(TForm& form, Key key);
+// A letter pressed with Alt or Ctrl held, in the form's window as PressKey delivers keys:
+// an access letter or a menu shortcut takes it before the control that has the focus.
+enum class Held { Alt, Ctrl };
+void PressWith(TForm& form, Held held, wchar_t letter);
 // Ctrl+V in the control: what the clipboard holds as text is pasted at the cursor.
 void PasteInto(TWinControl& control);
 // The form in front: the modal one while one is up, else the active window's; null when

@@ -6,15 +6,18 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QWidget>
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
 #include "app/DatosYCAI.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Exceptions.h"
 #include "platform/windows/UserInput.h"
 #include "support/TintaDePrueba.h"
+#include "support/DatosDePrueba.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, EveryDataFieldMarksTheInputsAsChanged) {
@@ -93,6 +96,33 @@ TEST_F(VentanaPrincipal, AVoucherTypeWithAnAccentedCapitalShowsWhole) {
     EXPECT_TRUE(tinta_prueba::MuestraEntero(
         tinta_prueba::TintaEn(abierta, fila, filas->palette().color(QPalette::Base)), fuenteEn(filas->palette(), false)));
     lista->hidePopup();
+}
+
+// The closed list draws its item, and so echoes it, when the class library would: when
+// the item or the focus changes. The toolkit's other repaints (after a rendering the whole
+// window is drawn again) leave the status bar to whoever wrote it last.
+TEST_F(VentanaPrincipal, CtrlGWithTheFocusOnTheVoucherListLeavesTheImageSizeInTheStatusBar) {
+    SetClockForTests(UnMartes);
+    datos_prueba::EscribirDatosValidos(*ventana);
+    QWidget* lista = ventana->ComboBox1->Widget();
+    ventana->ComboBox1->SetFocus();
+    ProcessPendingEvents();
+    lista->grab();
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"001.  Facturas A") << "the focused item is drawn selected";
+    PressWith(*ventana, Held::Ctrl, L'g');
+    ProcessPendingEvents();
+    ventana->Widget()->grab();
+    lista->grab();
+    ASSERT_NE(ventana->FPngSimbolo, nullptr) << "Ctrl+G drew";
+    EXPECT_EQ(ventana->ActiveControl(), ventana->ComboBox1.get());
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"Dimensiones de la imagen: 431 x 75");
+    // Another item chosen with the keyboard is drawn, and shown, as before.
+    PressKey(*ventana, Key::Down);
+    ProcessPendingEvents();
+    lista->grab();
+    EXPECT_EQ(ventana->ComboBox1->ItemIndex(), 1);
+    EXPECT_EQ(ventana->StatusBar1->SimpleText(), L"002.  Notas de Débito A");
+    EXPECT_EQ(ventana->ComboBox1->Hint(), L"002.  Notas de Débito A");
 }
 
 TEST_F(VentanaPrincipal, TheCaiFieldIsMadeAnewWithItsTextPlaceAndTabOrder) {

@@ -2,6 +2,8 @@
 // what the files hold, and how failures are told.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -367,10 +369,45 @@ TEST_F(GuardarImagenTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
             EXPECT_EQ(request.kind, ModalRequest::Kind::MessageBox);
             return caso.respuesta;
         });
+        if (caso.respuesta == IDNO) {
+            // "No" brings the dialog back with the name chosen; it is then cancelled.
+            respondedor.Luego([&](ModalRequest& request) {
+                EXPECT_EQ(request.kind, ModalRequest::Kind::SaveDialog);
+                EXPECT_EQ(request.fileName, FromUtf8(png.string()));
+                return IDCANCEL;
+            });
+        }
         ventana->Guardarcomo1->Click();
+        EXPECT_TRUE(respondedor.acciones.empty()) << caso.respuesta;
         EXPECT_EQ(ReadBytes(png) == ventana->FPngSimbolo->Encode(), caso.reemplazado) << caso.respuesta;
         EXPECT_EQ(ventana->FNombreImagen, caso.reemplazado ? FromUtf8(png.string()) : L"Sin título");
     }
+}
+
+// In the real dialog the question comes while it is open: "No" leaves it open for another
+// name, which is then written; the existing file keeps its bytes.
+TEST_F(GuardarImagenTest, NoToReplacingReturnsToTheDialogForAnotherName) {
+    Generar();
+    const auto existente = carpeta.Path() / "existente.png";
+    const std::vector<std::uint8_t> antes{1, 2, 3};
+    version_prueba::EscribirBytes(existente, antes);
+    dialogo_guardar::Persona persona;
+    persona.nombre = Ruta("existente");
+    persona.esperaQueSigaAbierto = true;
+    persona.otroNombre = Ruta("otro");
+    dialogo_guardar::EnElDialogoReal(respondedor, persona);
+    bool dialogoAbierto = false;
+    respondedor.Luego([&](ModalRequest& request) {
+        dialogoAbierto = QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget()->isVisible();
+        EXPECT_EQ(request.text, L"existente.png ya existe.\n¿Desea reemplazarlo?");
+        return IDNO;
+    });
+    ventana->Guardarcomo1->Click();
+    EXPECT_TRUE(dialogoAbierto);
+    EXPECT_TRUE(persona.siguioAbierto);
+    EXPECT_EQ(ReadBytes(existente), antes);
+    EsperarArchivo(carpeta.Path() / "otro.png", Formato::Png, "otro.png");
+    EXPECT_EQ(ventana->FNombreImagen, Ruta("otro.png"));
 }
 
 TEST(TextoUltimoError, IsTheSystemsTextForTheLastErrorCode) {

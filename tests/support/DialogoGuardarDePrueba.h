@@ -26,6 +26,11 @@ struct Persona {
     int tipo = 0;                           // pick this file type (from 1); 0: leave it
     std::wstring nombre;                    // type this name over the field's text
     bool cancelar = false;                  // Escape instead of Enter
+    // When the dialog stays open after Enter (the person said "No" to replacing a file):
+    bool esperaQueSigaAbierto = false;      // the test expects it to
+    bool siguioAbierto = false;             // seen: it did
+    std::wstring nombreAlSeguir;            // seen: the name field then
+    std::wstring otroNombre;                // then type this name with Enter; empty: Escape
 };
 
 inline void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::KeyboardModifiers modificadores = {}) {
@@ -35,32 +40,44 @@ inline void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::Keyboar
     QApplication::sendEvent(destino, &soltada);
 }
 
-inline void Actuar(QFileDialog& dialogo, Persona& persona) {
-    auto* tipos = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    auto* nombre = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(tipos, nullptr);
-    ASSERT_NE(nombre, nullptr);
-    for (int i = 0; i < tipos->count(); ++i) persona.tiposVistos.push_back(tipos->itemText(i).toStdWString());
-    persona.nombreVisto = nombre->text().toStdWString();
-    if (persona.tipo > 0) {
-        // As a pick from the open list does: the item becomes current and is activated.
-        tipos->setCurrentIndex(persona.tipo - 1);
-        emit tipos->activated(persona.tipo - 1);
-    }
+inline QLineEdit* CampoNombre(QFileDialog& dialogo) { return dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+// Types the name over the field's text and presses Enter, or Escape to cancel.
+inline void Escribir(QFileDialog& dialogo, const std::wstring& escrito, bool cancelar) {
+    QLineEdit* nombre = CampoNombre(dialogo);
     // The field follows what is typed only while it has the focus, as on a desktop.
     dialogo.activateWindow();
     QApplication::processEvents();
     nombre->setFocus();
     Tecla(nombre, Qt::Key_A, QString(), Qt::ControlModifier);
     Tecla(nombre, Qt::Key_Backspace, QString());
-    for (const wchar_t letra : persona.nombre) {
+    for (const wchar_t letra : escrito) {
         const QString texto = QString::fromStdWString(std::wstring(1, letra));
         Tecla(nombre, texto.at(0).toUpper().unicode(), texto);
     }
-    if (persona.cancelar) {
+    if (cancelar) {
         Tecla(nombre, Qt::Key_Escape, QString());
     } else {
         Tecla(nombre, Qt::Key_Return, QString());
+    }
+}
+
+inline void Actuar(QFileDialog& dialogo, Persona& persona) {
+    auto* tipos = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(tipos, nullptr);
+    ASSERT_NE(CampoNombre(dialogo), nullptr);
+    for (int i = 0; i < tipos->count(); ++i) persona.tiposVistos.push_back(tipos->itemText(i).toStdWString());
+    persona.nombreVisto = CampoNombre(dialogo)->text().toStdWString();
+    if (persona.tipo > 0) {
+        // As a pick from the open list does: the item becomes current and is activated.
+        tipos->setCurrentIndex(persona.tipo - 1);
+        emit tipos->activated(persona.tipo - 1);
+    }
+    Escribir(dialogo, persona.nombre, persona.cancelar);
+    if (dialogo.isVisible() && persona.esperaQueSigaAbierto) {
+        persona.siguioAbierto = true;
+        persona.nombreAlSeguir = CampoNombre(dialogo)->text().toStdWString();
+        Escribir(dialogo, persona.otroNombre, persona.otroNombre.empty());
     }
 }
 

@@ -1,7 +1,11 @@
 // The save-picture dialog as the user meets it: the toolkit's own dialog, its file types
-// labelled as the filter describes them, and a name typed without extension completed
-// with the extension of the file type chosen.
+// labelled as the filter describes them, a name typed without extension completed with
+// the extension of the file type chosen, and the question before an existing file is
+// replaced, asked while the dialog is still open.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +16,7 @@
 #include "platform/graphics/PictureTestSupport.h"
 #include "support/DialogoGuardarDePrueba.h"
 #include "support/Respondedor.h"
+#include "support/VersionDePrueba.h"
 
 namespace {
 
@@ -107,6 +112,86 @@ TEST(SavePictureDialog, TheCompletionIsTheSameWhenTheDialogIsAnswered) {
         ASSERT_TRUE(dialogo.Execute(nullptr)) << caso.filtro;
         EXPECT_EQ(dialogo.FileName, caso.elegido) << caso.filtro << " " << caso.tipo;
     }
+}
+
+// The question comes once the name is completed, over the open dialog; "No" leaves the
+// dialog open for another name or for cancelling.
+TEST(SavePictureDialog, AnExistingNameIsQuestionedWhileTheDialogIsStillOpen) {
+    picture_test::ScratchFolder carpeta;
+    const auto existente = carpeta.Path() / "existe.png";
+    version_prueba::EscribirBytes(existente, {1, 2, 3});
+    const struct {
+        const char* caso;
+        int respuesta;
+        const char* otroNombre;  // typed after "No"; empty: Escape
+        const char* elegido;     // empty: cancelled
+    } casos[] = {
+        {"yes replaces", IDYES, "", "existe.png"},
+        {"no, then another name", IDNO, "otro", "otro.png"},
+        {"no, then cancel", IDNO, "", ""},
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        dialogo_guardar::Persona persona;
+        persona.nombre = Ruta(carpeta.Path() / "existe");
+        persona.esperaQueSigaAbierto = caso.respuesta == IDNO;
+        if (*caso.otroNombre != '\0') persona.otroNombre = Ruta(carpeta.Path() / caso.otroNombre);
+        dialogo_guardar::EnElDialogoReal(respondedor, persona);
+        bool dialogoAbierto = false;
+        respondedor.Luego([&](ModalRequest& request) {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            dialogoAbierto = dialogo != nullptr && dialogo->isVisible();
+            EXPECT_EQ(request.kind, ModalRequest::Kind::MessageBox);
+            EXPECT_EQ(request.text, L"existe.png ya existe.\n¿Desea reemplazarlo?");
+            EXPECT_EQ(request.caption, L"Confirmar Guardar como");
+            EXPECT_EQ(request.flags, MB_YESNO | MB_ICONWARNING);
+            return caso.respuesta;
+        });
+        TSavePictureDialog dialogo = DialogoDelPrograma();
+        const bool aceptado = dialogo.Execute(nullptr);
+        EXPECT_TRUE(dialogoAbierto) << caso.caso;
+        EXPECT_EQ(persona.siguioAbierto, caso.respuesta == IDNO) << caso.caso;
+        if (caso.respuesta == IDNO) {
+            EXPECT_EQ(persona.nombreAlSeguir, persona.nombre) << caso.caso << ": as typed";
+        }
+        EXPECT_EQ(respondedor.vistas.size(), 2u) << caso.caso << ": one question";
+        if (*caso.elegido == '\0') {
+            EXPECT_FALSE(aceptado) << caso.caso;
+            EXPECT_EQ(dialogo.FileName, L"Sin título") << caso.caso;
+        } else {
+            ASSERT_TRUE(aceptado) << caso.caso;
+            EXPECT_EQ(dialogo.FileName, Ruta(carpeta.Path() / caso.elegido)) << caso.caso;
+        }
+        EXPECT_EQ(picture_test::ReadBytes(existente), (std::vector<std::uint8_t>{1, 2, 3})) << caso.caso;
+    }
+}
+
+// Whoever answers the dialog meets the same: after "No" the dialog is back, showing the
+// name and the type that were chosen.
+TEST(SavePictureDialog, WhenAnsweredANoBringsTheDialogBackWithWhatWasChosen) {
+    picture_test::ScratchFolder carpeta;
+    version_prueba::EscribirBytes(carpeta.Path() / "existe.emf", {1});
+    Respondedor respondedor;
+    const std::wstring escrito = Ruta(carpeta.Path() / "existe");
+    respondedor.Luego([&](ModalRequest& request) {
+        request.fileName = escrito;
+        request.filterIndex = 2;
+        return IDOK;
+    });
+    respondedor.Luego([](ModalRequest&) { return IDNO; });
+    ModalRequest otraVez;
+    respondedor.Luego([&](ModalRequest& request) {
+        otraVez = request;
+        return IDCANCEL;
+    });
+    TSavePictureDialog dialogo = DialogoDelPrograma();
+    EXPECT_FALSE(dialogo.Execute(nullptr));
+    ASSERT_EQ(respondedor.vistas.size(), 3u);
+    EXPECT_EQ(respondedor.vistas[1].texto, L"existe.emf ya existe.\n¿Desea reemplazarlo?");
+    EXPECT_EQ(otraVez.kind, ModalRequest::Kind::SaveDialog);
+    EXPECT_EQ(otraVez.fileName, escrito);
+    EXPECT_EQ(otraVez.filterIndex, 2);
+    EXPECT_EQ(dialogo.FileName, L"Sin título");
 }
 
 }  // namespace
