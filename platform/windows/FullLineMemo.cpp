@@ -32,29 +32,37 @@ void FullLineMemo::changeEvent(QEvent* event) {
 // descent is due. Where the two differ, the text's top margin takes the difference back: every
 // baseline then stands the full ascent below the top of its full line.
 void FullLineMemo::KeepFullLines(int from, int length) {
-    const FontLine full = FullLineOf(font());
-    const int height = full.Height();
-    const qreal lower = full.descent - QFontMetrics(font()).descent();
+    const FontLine line = FullLineOf(font());
+    const qreal lower = line.descent - QFontMetrics(font()).descent();
+    const qreal top = std::max<qreal>(0, document()->documentMargin() - lower);
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(line.Height(), QTextBlockFormat::MinimumHeight);
+
+    // Laying the lines out is no edit of the user's: it joins the change that brought the
+    // paragraphs, so one undo takes back both, and where nothing could be undone, nothing can.
+    const bool undoable = document()->isUndoAvailable();
+    QTextCursor cursor(document());
+    bool editing = false;
+    const auto edit = [&] {
+        if (!editing) cursor.joinPreviousEditBlock();
+        editing = true;
+    };
     QTextFrame* root = document()->rootFrame();
     QTextFrameFormat frame = root->frameFormat();
-    const qreal top = std::max<qreal>(0, document()->documentMargin() - lower);
     if (frame.topMargin() != top) {
+        edit();
         frame.setTopMargin(top);
         root->setFrameFormat(frame);
     }
-    QTextCursor cursor(document());
-    bool editing = false;
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + length;
          block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
-        if (format.lineHeightType() == QTextBlockFormat::MinimumHeight && format.lineHeight() == height) continue;
-        // The format belongs to the change that brought the paragraph: one undo takes back both.
-        if (!editing) cursor.joinPreviousEditBlock();
-        editing = true;
+        if (format.lineHeightType() == spaced.lineHeightType() && format.lineHeight() == spaced.lineHeight()) continue;
+        edit();
         cursor.setPosition(block.position());
-        QTextBlockFormat full;
-        full.setLineHeight(height, QTextBlockFormat::MinimumHeight);
-        cursor.mergeBlockFormat(full);
+        cursor.mergeBlockFormat(spaced);
     }
-    if (editing) cursor.endEditBlock();
+    if (!editing) return;
+    cursor.endEditBlock();
+    if (!undoable) document()->clearUndoRedoStacks(QTextDocument::UndoStack);
 }

@@ -80,3 +80,37 @@ TEST(FullLineMemo, EveryLineStandsOneFullLineBelowTheLastHoweverItCameIn) {
         EXPECT_EQ(cimas[2] - cimas[1], alto) << caso.caso;
     }
 }
+
+// Laying the lines out is no edit of the user's: Ctrl+Z after a text set by the program has
+// nothing to take back, and after a paste it takes back the paste and nothing else.
+TEST(FullLineMemo, UndoTakesBackOnlyWhatTheUserDid) {
+    Respondedor respondedor;
+    const struct {
+        const char* caso;
+        bool pegar;
+        std::wstring tras;
+    } casos[] = {
+        {"set by the program", false, L"H\r\nH\r\nH"},
+        {"pasted", true, L"H"},
+    };
+    for (const auto& caso : casos) {
+        Formulario formulario;
+        formulario.memo->SetFocus();
+        if (caso.pegar) {
+            formulario.memo->SetText(L"H");
+            PressEnd(*formulario.memo);
+            portapapeles_prueba::PonerTexto(L"\nH\nH");
+            PasteInto(*formulario.memo);
+        } else {
+            formulario.memo->SetText(L"H\r\nH\r\nH");
+        }
+        PressWith(formulario, Held::Ctrl, L'Z');
+        EXPECT_EQ(formulario.memo->Text(), caso.tras) << caso.caso;
+        if (!caso.pegar) {
+            const int alto = FullLineOf(formulario.memo->Widget()->font()).Height();
+            const std::vector<int> cimas = CimasDeLasLineas(*formulario.memo);
+            ASSERT_EQ(cimas.size(), 3u) << caso.caso;
+            EXPECT_EQ(cimas[2] - cimas[0], 2 * alto) << caso.caso;
+        }
+    }
+}
