@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/EventHook.h"
+#include "platform/windows/FullLineMemo.h"
 #include "platform/windows/FullLineStyle.h"
 #include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Pictures.h"
@@ -375,19 +375,19 @@ void TEdit::ApplyColor() { FillBackground(Widget(), QPalette::Base, Color()); }
 // --- TMemo -----------------------------------------------------------------
 
 // Without WantTabs a memo types no tab: Tab and Shift+Tab leave it.
-TMemo::TMemo(TComponent* owner) : TWinControl(owner, new QPlainTextEdit) {
-    static_cast<QPlainTextEdit*>(Widget())->setTabChangesFocus(true);
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new FullLineMemo) {
+    static_cast<FullLineMemo*>(Widget())->setTabChangesFocus(true);
 }
 
 std::wstring TMemo::Text() const {
-    QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
+    QString text = static_cast<FullLineMemo*>(Widget())->toPlainText();
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
 }
 
 void TMemo::SetText(const std::wstring& text) {
     QString value = QString::fromStdWString(text);
     value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    static_cast<QPlainTextEdit*>(Widget())->setPlainText(value);
+    static_cast<FullLineMemo*>(Widget())->setPlainText(value);
 }
 
 // --- TCheckBox -------------------------------------------------------------

@@ -2,13 +2,18 @@
 // check-box commands that redraw at once while the symbol matches the inputs.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <functional>
 #include <string>
 
 #include "app/Coloryfuente.h"
 #include "app/DibujarSimbolo.h"
+#include "platform/graphics/FontLine.h"
 #include "platform/windows/UserInput.h"
 #include "support/SimboloDePrueba.h"
+#include "support/TintaDePrueba.h"
 #include "support/VentanaPrincipal.h"
 
 namespace {
@@ -85,6 +90,45 @@ TEST_F(PestanaOpciones, TheSuggestionsAreEmptyUntilTheirFirstEvent) {
     EXPECT_FALSE(ventana->Edit6->ShowHint());
     EXPECT_FALSE(ventana->Edit7->ShowHint());
     EXPECT_FALSE(ventana->Edit8->ShowHint());
+}
+
+// The memo, 185 pixels wide, wraps both lines of the narrow bar's suggestion: "Ancho en
+// píxeles de la barra" / "delgada:" / "Dimensión del elemento menor" / "("dimensión X")".
+// Each stands one full line of the font below the last, so the accent over "Dimensión"
+// stays clear of "delgada:" above it.
+TEST_F(PestanaOpciones, TheSuggestionsLinesStandOneFullLineApartWithTheirAccentsWhole) {
+    ventana->Edit6->SetFocus();
+    PressKey(*ventana, Key::ShiftTab);
+    ProcessPendingEvents();
+    ASSERT_EQ(ventana->Memo1->Text(), kTextoBarraDelgada);
+
+    auto* memo = qobject_cast<QAbstractScrollArea*>(ventana->Memo1->Widget());
+    ASSERT_NE(memo, nullptr);
+    const QFont fuente = memo->font();
+    const FontLine linea = FullLineOf(fuente);
+    const int margen = static_cast<int>(memo->findChild<QTextDocument*>()->documentMargin());
+    QWidget* vista = memo->viewport();
+    const QImage foto = tinta_prueba::Foto(vista);
+    const QColor fondo = vista->palette().color(QPalette::Base);
+    const QColor color = vista->palette().color(QPalette::Text);
+
+    // "A", "d" and "D" open the first three lines and stand on their baselines; "(" reaches below.
+    int izquierda = foto.width();
+    for (int x = foto.width() - 1; x >= 0; --x)
+        if (tinta_prueba::TintaEn(foto, QRect(x, 0, 1, foto.height()), fondo).pixeles > 0) izquierda = x;
+    const auto letras = tinta_prueba::FranjasEn(foto, QRect(izquierda, 0, 2, foto.height()), fondo);
+    ASSERT_EQ(letras.size(), 4u) << "four lines";
+    const int bases[] = {letras[0].ultima + 1, letras[1].ultima + 1, letras[2].ultima + 1};
+    EXPECT_EQ(bases[0], margen + linea.ascent) << "the first baseline stands the full ascent below the line's top";
+    EXPECT_EQ(bases[1] - bases[0], linea.Height()) << "a wrapped line";
+    EXPECT_EQ(bases[2] - bases[1], linea.Height()) << "a new line";
+
+    // "Dimensión" on its full line, against the font's own drawing of it.
+    const QString palabra = QStringLiteral("Dimensión");
+    const QRect zona(0, bases[2] - linea.ascent, margen + QFontMetrics(fuente).horizontalAdvance(palabra),
+                     linea.Height());
+    EXPECT_TRUE(tinta_prueba::MuestraEntero(tinta_prueba::TintaEn(foto, zona, fondo),
+                                            tinta_prueba::TintaDelTexto(fuente, palabra, color, fondo)));
 }
 
 TEST_F(PestanaOpciones, TypingTheNarrowBarRewritesTheThreeSuggestions) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace tinta_prueba {
 
@@ -41,6 +42,26 @@ inline Tinta TintaEn(const QImage& imagen, const QRect& zona, QColor fondo) {
             ++tinta.pixeles;
         }
     return tinta;
+}
+
+// The bands of rows that hold ink in the zone, top to bottom, each parted from the next by
+// a row without ink: in the columns of the lines' first letters, one band per line.
+inline std::vector<Tinta> FranjasEn(const QImage& imagen, const QRect& zona, QColor fondo) {
+    std::vector<Tinta> franjas;
+    const QRect dentro = zona.intersected(imagen.rect());
+    bool enFranja = false;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const Tinta fila = TintaEn(imagen, QRect(dentro.left(), y, dentro.width(), 1), fondo);
+        if (fila.pixeles == 0) {
+            enFranja = false;
+            continue;
+        }
+        if (!enFranja) franjas.push_back({y, y, 0});
+        enFranja = true;
+        franjas.back().ultima = y;
+        franjas.back().pixeles += fila.pixeles;
+    }
+    return franjas;
 }
 
 // The text drawn by the font, unclipped, in the colours given.
