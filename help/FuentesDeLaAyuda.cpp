@@ -1,8 +1,10 @@
 #include "help/FuentesDeLaAyuda.h"
 
-#include <QFontDatabase>
+#include <QByteArray>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QString>
-#include <QStringList>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -11,15 +13,38 @@ namespace {
 bool EsCursiva(const QFont& fuente) { return fuente.style() != QFont::StyleNormal; }
 bool EsNegrita(const QFont& fuente) { return fuente.weight() >= QFont::DemiBold; }
 
-// The font database lists only the faces that font files give; the toolkit's slanted or
-// thickened stand-ins are not among them.
+// What the font file the toolkit would draw with says of itself, in its OS/2 table. Asking
+// the font database is not enough: it files DejaVu Sans Condensed Oblique under "DejaVu Sans"
+// too, as an italic of normal weight, and the toolkit draws with it when the upright-width
+// oblique is missing.
+struct Cara {
+    int peso = 0;        // usWeightClass: 400 regular, 700 bold
+    int ancho = 0;       // usWidthClass: 5 normal, 3 condensed
+    bool cursiva = false;
+};
+
+int Entero16(const QByteArray& tabla, int desde) {
+    return (static_cast<unsigned char>(tabla[desde]) << 8) | static_cast<unsigned char>(tabla[desde + 1]);
+}
+
+bool LeerCara(const QFont& fuente, Cara& cara) {
+    const QByteArray os2 = QRawFont::fromFont(fuente).fontTable("OS/2");
+    constexpr int kSeleccion = 62;  // fsSelection: bit 0 italic, bit 9 oblique
+    if (os2.size() < kSeleccion + 2) return false;
+    cara.peso = Entero16(os2, 4);
+    cara.ancho = Entero16(os2, 6);
+    cara.cursiva = (Entero16(os2, kSeleccion) & 0x0201) != 0;
+    return true;
+}
+
+// Every face the guide names is of normal width; its weight is the one asked for, to the
+// class (a file that says 400 for what the toolkit calls Normal, 700 for Bold).
 bool Instalada(const QFont& fuente) {
-    const QString familia = fuente.family();
-    for (const QString& estilo : QFontDatabase::styles(familia)) {
-        const QFont cara = QFontDatabase::font(familia, estilo, 10);
-        if (EsCursiva(cara) == EsCursiva(fuente) && EsNegrita(cara) == EsNegrita(fuente)) return true;
-    }
-    return false;
+    if (QFontInfo(fuente).family().compare(fuente.family(), Qt::CaseInsensitive) != 0) return false;
+    Cara cara;
+    constexpr int kAnchoNormal = 5;
+    return LeerCara(fuente, cara) && cara.cursiva == EsCursiva(fuente) && cara.ancho == kAnchoNormal &&
+           std::abs(cara.peso - fuente.weight()) < 100;
 }
 
 std::string Nombre(const QFont& fuente) {

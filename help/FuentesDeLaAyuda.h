@@ -1,5 +1,6 @@
 #pragma once
-// The faces the help document is drawn with, each to be installed as a face of its own.
+// The faces the help document is drawn with, each to be installed as a face of its own: the
+// family, weight, slant and width the guide names.
 #include <QFont>
 #include <vector>
 

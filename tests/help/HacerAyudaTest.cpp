@@ -41,6 +41,16 @@ TEST(HacerAyuda, WithoutAFaceOfTheGuideStopsNamingItAndLeavesNoDocument) {
         {"the upright faces only",
          {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"},
          "the font \"DejaVu Sans\" in italic is not installed"},
+        // The condensed oblique is filed under "DejaVu Sans" as an italic too, but is narrower.
+        {"the condensed oblique in place of the oblique",
+         {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed-Oblique.ttf",
+          "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf"},
+         "the font \"DejaVu Sans\" in italic is not installed"},
+        // Lighter than the text's regular weight.
+        {"the extra-light face in place of the book face",
+         {"DejaVuSans-ExtraLight.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf",
+          "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf"},
+         "the font \"DejaVu Sans\" is not installed"},
     };
     for (const SinFuentes& c : casos) {
         SCOPED_TRACE(c.caso);
