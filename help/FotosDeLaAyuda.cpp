@@ -1,7 +1,9 @@
 #include "help/FotosDeLaAyuda.h"
 
+#include <QAbstractScrollArea>
 #include <QFont>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWidget>
 #include <ctime>
 #include <deque>
@@ -177,6 +179,10 @@ void FotosDeLasOpciones(TFZorvane& ventana, Contestador& contestador, FotosDeLaA
     ventana.Widget()->activateWindow();
     ProcessPendingEvents();
     ventana.Edit7->SetFocus();
+    // The suggested value is the memo's last line, below what the memo shows at first: scrolled
+    // down as a reader does, so that the picture shows what its caption promises.
+    QScrollBar* const barra = static_cast<QAbstractScrollArea*>(ventana.Memo1->Widget())->verticalScrollBar();
+    barra->setValue(barra->maximum());
     // Down to the preview, which is that of the first picture.
     fotos["pestana-opciones.png"] = FotoHasta(ventana, *ventana.Panel3);
 
