@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QtMath>
 #include <QPainter>
 #include <QProxyStyle>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/graphics/FontLine.h"
+#include "platform/windows/SelectableLabelText.h"
 
 namespace {
 
@@ -92,6 +94,13 @@ void DrawOnFullLines(QPainter& painter, const QRect& rect, int flags, const QStr
 class FullLineStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    using QProxyStyle::polish;
+
+    // A label with selectable text (a message box's) draws it without this style.
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget)) KeepSelectableTextOnFullLines(*label);
+    }
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override {

@@ -3,15 +3,49 @@
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
 #include "platform/windows/Application.h"
 #include "platform/windows/EventHook.h"
+#include "platform/windows/SharedStyle.h"
 
 namespace {
 const std::wstring kSinTexto;
+
+// The class library's DefaultRowHeight: every row, the fixed one too, whatever the font.
+constexpr int kDefaultRowHeight = 24;
+
+// The class library's fixed row is drawn like the other rows: each title on the button face,
+// parted from the next and from the rows below by the grid's own lines, and the rest of the
+// row beyond the last column in the grid's window colour, as below the last row.
+class FixedRowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_HeaderEmptyArea) {
+            painter->fillRect(option->rect, option->palette.base());
+            return;
+        }
+        if (element != CE_HeaderSection) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect& rect = option->rect;
+        painter->fillRect(rect, option->palette.button());
+        const auto line = static_cast<QRgb>(proxy()->styleHint(SH_Table_GridLineColor, option, widget));
+        painter->save();
+        painter->setPen(QColor::fromRgba(line));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+};
 
 // What the view shows: the rows below the header as the grid last published them, the
 // header row as the column titles. Texts are read from the grid when the view paints.
@@ -74,10 +108,15 @@ TStringGrid::TStringGrid(TComponent* owner) : TWinControl(owner, new QTableView)
     g_->model = new GridModel(*this, g_->view);
     g_->view->setModel(g_->model);
     g_->view->verticalHeader()->hide();
-    g_->view->verticalHeader()->setDefaultSectionSize(24);
-    g_->view->horizontalHeader()->setDefaultSectionSize(64);
-    g_->view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    g_->view->horizontalHeader()->setStretchLastSection(false);
+    g_->view->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    QHeaderView* fixedRow = g_->view->horizontalHeader();
+    fixedRow->setStyle(SharedStyle<FixedRowStyle>());
+    fixedRow->setFixedHeight(kDefaultRowHeight);
+    // The titles keep the grid's font while a row is selected, never turning bold.
+    fixedRow->setHighlightSections(false);
+    fixedRow->setDefaultSectionSize(64);
+    fixedRow->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fixedRow->setStretchLastSection(false);
     g_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g_->view->setSelectionMode(QAbstractItemView::SingleSelection);
     g_->view->setWordWrap(false);
@@ -172,7 +211,6 @@ void TStringGrid::SetOptions(TGridOptions options) {
                                                            : QAbstractItemView::SelectItems);
     g_->view->horizontalHeader()->setSectionResizeMode((options & goColSizing) ? QHeaderView::Interactive
                                                                                : QHeaderView::Fixed);
-    g_->view->horizontalHeader()->setHighlightSections((options & goFixedHotTrack) != 0);
     g_->view->verticalScrollBar()->setTracking((options & goThumbTracking) != 0);
 }
 

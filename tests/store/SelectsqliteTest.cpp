@@ -2,6 +2,8 @@
 // the question, and choosing a record.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QTableView>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include "store/GuardaDatosSQLite.h"
 #include "support/BaseDePrueba.h"
 #include "support/Respondedor.h"
+#include "support/TintaDePrueba.h"
 
 namespace {
 
@@ -236,6 +239,36 @@ TEST_F(LeerSQLite, ADoubleClickChoosesTheRowAndWideningAColumnChangesOnlyTheView
     EXPECT_EQ(dialogo.ShowModal(), mrOk);
     EXPECT_EQ(dialogo.StringGrid1->Row(), 35);
     EXPECT_EQ(dialogo.StringGrid1->Cells(0, 35), L"cliente 134");
+}
+
+// The title row is a row like the others: as high, in the grid's font and never bold, not
+// even while a row is selected, on the button face, its letters whole.
+TEST_F(LeerSQLite, TheTitleRowIsARowLikeTheOthers) {
+    Guardar({L"Ana", L"Juan"});
+    TFLeerSQLite dialogo(nullptr);
+    dialogo.Show();
+    ClickGridCell(*dialogo.StringGrid1, 2, 2);
+    ASSERT_EQ(dialogo.StringGrid1->Row(), 2);
+    ProcessPendingEvents();
+    auto* vista = static_cast<QTableView*>(dialogo.StringGrid1->Widget());
+    QHeaderView* titulos = vista->horizontalHeader();
+    EXPECT_EQ(vista->rowHeight(0), 24);
+    EXPECT_EQ(titulos->height(), vista->rowHeight(0));
+    EXPECT_EQ(titulos->font(), vista->font());
+
+    const QImage foto = tinta_prueba::Foto(titulos);
+    const QColor cara = titulos->palette().color(QPalette::Button);
+    const int columna = 2;  // "Comprobante."
+    // Inside the lines that part the titles.
+    const QRect titulo =
+        QRect(titulos->sectionViewportPosition(columna), 0, titulos->sectionSize(columna), titulos->height())
+            .adjusted(2, 2, -2, -2);
+    EXPECT_EQ(foto.pixelColor(titulo.topLeft()).name().toStdString(), cara.name().toStdString());
+    EXPECT_EQ(foto.pixelColor(titulo.bottomRight()).name().toStdString(), cara.name().toStdString());
+    EXPECT_TRUE(tinta_prueba::MuestraEntero(
+        tinta_prueba::TintaEn(foto, titulo, cara),
+        tinta_prueba::TintaDelTexto(vista->font(), QStringLiteral("Comprobante."),
+                                    titulos->palette().color(QPalette::ButtonText), cara)));
 }
 
 TEST_F(LeerSQLite, AListingOfFewerRecordsShrinksTheGridToThem) {
