@@ -26,37 +26,37 @@ constexpr SystemColor Fixed(TColor color) { return {QPalette::Active, QPalette::
 // share the button face, which is the toolkit's window colour; an edit's background is
 // its base colour.
 constexpr std::array<SystemColor, 31> kSystemColors{{
-    Fixed(0xC8C8C8),                            // clScrollBar
-    Fixed(0x000000),                            // clBackground, the desktop
-    Fixed(0xD1B499),                            // clActiveCaption
-    Fixed(0xDBCDBF),                            // clInactiveCaption
-    Palette(QPalette::Window),                  // clMenu
-    Palette(QPalette::Base),                    // clWindow
-    Fixed(0x646464),                            // clWindowFrame
-    Palette(QPalette::WindowText),              // clMenuText
-    Palette(QPalette::Text),                    // clWindowText
-    Fixed(0x000000),                            // clCaptionText
-    Fixed(0xB4B4B4),                            // clActiveBorder
-    Fixed(0xFCF7F4),                            // clInactiveBorder
-    Fixed(0xABABAB),                            // clAppWorkSpace
-    Palette(QPalette::Highlight),               // clHighlight
-    Palette(QPalette::HighlightedText),         // clHighlightText
-    Palette(QPalette::Window),                  // clBtnFace
-    Palette(QPalette::Dark),                    // clBtnShadow
+    Fixed(0xC8C8C8),                              // clScrollBar
+    Fixed(0x000000),                              // clBackground, the desktop
+    Fixed(0xD1B499),                              // clActiveCaption
+    Fixed(0xDBCDBF),                              // clInactiveCaption
+    Palette(QPalette::Window),                    // clMenu
+    Palette(QPalette::Base),                      // clWindow
+    Fixed(0x646464),                              // clWindowFrame
+    Palette(QPalette::WindowText),                // clMenuText
+    Palette(QPalette::Text),                      // clWindowText
+    Fixed(0x000000),                              // clCaptionText
+    Fixed(0xB4B4B4),                              // clActiveBorder
+    Fixed(0xFCF7F4),                              // clInactiveBorder
+    Fixed(0xABABAB),                              // clAppWorkSpace
+    Palette(QPalette::Highlight),                 // clHighlight
+    Palette(QPalette::HighlightedText),           // clHighlightText
+    Palette(QPalette::Window),                    // clBtnFace
+    Palette(QPalette::Dark),                      // clBtnShadow
     Palette(QPalette::Text, QPalette::Disabled),  // clGrayText
-    Palette(QPalette::ButtonText),              // clBtnText
-    Fixed(0x000000),                            // clInactiveCaptionText
-    Palette(QPalette::Light),                   // clBtnHighlight
-    Palette(QPalette::Shadow),                  // cl3DDkShadow
-    Palette(QPalette::Midlight),                // cl3DLight
-    Palette(QPalette::ToolTipText),             // clInfoText
-    Palette(QPalette::ToolTipBase),             // clInfoBk
-    Fixed(0x000000),                            // no colour of its own
-    Palette(QPalette::Link),                    // clHotLight
-    Fixed(0xEAD1B9),                            // clGradientActiveCaption
-    Fixed(0xF2E4D7),                            // clGradientInactiveCaption
-    Palette(QPalette::Highlight),               // clMenuHighlight
-    Palette(QPalette::Window),                  // clMenuBar
+    Palette(QPalette::ButtonText),                // clBtnText
+    Fixed(0x000000),                              // clInactiveCaptionText
+    Palette(QPalette::Light),                     // clBtnHighlight
+    Palette(QPalette::Shadow),                    // cl3DDkShadow
+    Palette(QPalette::Midlight),                  // cl3DLight
+    Palette(QPalette::ToolTipText),               // clInfoText
+    Palette(QPalette::ToolTipBase),               // clInfoBk
+    Fixed(0x000000),                              // no colour of its own
+    Palette(QPalette::Link),                      // clHotLight
+    Fixed(0xEAD1B9),                              // clGradientActiveCaption
+    Fixed(0xF2E4D7),                              // clGradientInactiveCaption
+    Palette(QPalette::Highlight),                 // clMenuHighlight
+    Palette(QPalette::Window),                    // clMenuBar
 }};
 
 constexpr TColor kSystemColorFlag = 0xFF000000;

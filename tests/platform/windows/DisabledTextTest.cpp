@@ -57,7 +57,7 @@ QColor Deshabilitado(const QWidget* widget, QPalette::ColorRole papel) {
 
 // The ink of the control's text: its frame left out, and what lies left of `izquierda` (a
 // check box's square).
-QColor TintaDe(const TControl& control, int izquierda = 3) {
+QColor TintaDe(const TControl& control, int izquierda) {
     const QImage foto = tinta_prueba::Foto(control.Widget());
     return tinta_prueba::ColorDeLaTinta(foto, foto.rect().adjusted(izquierda, 3, -3, -3));
 }
