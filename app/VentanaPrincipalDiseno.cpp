@@ -224,6 +224,8 @@ void TFZorvane::CrearDiseno() {
     BtnColorDeBarras = MakeControl<TBitBtn>(this, GroupBox2.get(), 711, 113, 75, 25);
     BtnColorDeBarras->SetGlyph(L"colores", false);
     BtnColorDeBarras->SetTabOrder(7);
+    // The button shows only its swatches: the label beside it names it for screen readers.
+    Label15->SetFocusControl(BtnColorDeBarras.get());
 
     BGuardarConf = MakeControl<TButton>(this, GroupBox2.get(), 660, 184, 126, 25);
     BGuardarConf->SetCaption(L"Guardar configuración");

@@ -1,8 +1,6 @@
 #include "platform/graphics/Graphics.h"
 
 #include <QFont>
-#include <QGuiApplication>
-#include <QPalette>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,36 +28,11 @@ int MulDiv(int a, int b, int c) {
                                                   std::numeric_limits<int>::max()));
 }
 
-struct PaletteEntry {
-    TColor color;
-    QPalette::ColorRole role;
-};
-
-// clWindow is the background of edit fields, clBtnFace the face of forms and buttons.
-constexpr PaletteEntry kPaletteEntries[] = {
-    {clWindow, QPalette::Base},
-    {clWindowText, QPalette::Text},
-    {clBtnFace, QPalette::Window},
-};
-
-constexpr TColor kPaletteFlag = 0xFF000000;
-
 }  // namespace
 
 int TFont::Size() const { return -MulDiv(Height, kPointsPerInch, kPixelsPerInch); }
 
 void TFont::SetSize(int points) { Height = -MulDiv(points, kPixelsPerInch, kPointsPerInch); }
-
-TColor ColorToRGB(TColor color) {
-    if ((color & kPaletteFlag) != kPaletteFlag) return color;
-    const auto* entry = std::find_if(std::begin(kPaletteEntries), std::end(kPaletteEntries),
-                                     [color](const PaletteEntry& e) { return e.color == color; });
-    // The system answers black for an entry it does not know.
-    if (entry == std::end(kPaletteEntries)) return clBlack;
-    const QColor rgb = QGuiApplication::palette().color(QPalette::Active, entry->role);
-    return static_cast<TColor>(rgb.red()) | static_cast<TColor>(rgb.green()) << 8 |
-           static_cast<TColor>(rgb.blue()) << 16;
-}
 
 QFont ToQFont(const TFont& font) {
     QFont result(QString::fromStdWString(font.Name));

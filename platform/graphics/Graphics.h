@@ -10,7 +10,8 @@ class QImage;
 class QPainter;
 class QFont;
 
-// 0x00BBGGRR; values with 0xFF in the top byte name a colour of the system palette.
+// 0x00BBGGRR; a value with 0xFF in the top byte names a system colour by its low byte
+// (clScrollBar 0 ... clMenuBar 30).
 using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
@@ -23,7 +24,9 @@ constexpr TColor clWindow = 0xFF000005;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnFace = 0xFF00000F;
 
-// The colour a palette entry stands for at the moment; plain colours are returned as they are.
+// The colour a system colour stands for at the moment: the desktop's colour of that role,
+// or the Windows default scheme's where the desktop has no such role; plain colours are
+// returned as they are.
 TColor ColorToRGB(TColor color);
 
 using TFontStyles = unsigned;

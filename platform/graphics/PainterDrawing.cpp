@@ -8,6 +8,11 @@ QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb >> 16 & 0xFF));
 }
 
+TColor FromQColor(const QColor& color) {
+    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
+           static_cast<TColor>(color.blue()) << 16;
+}
+
 void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();

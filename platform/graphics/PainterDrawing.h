@@ -10,6 +10,7 @@
 #include "platform/graphics/Graphics.h"
 
 QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
 // The widget paints its background (or the role given) in the colour.
 void FillBackground(QWidget* widget, QPalette::ColorRole role, TColor color);
 

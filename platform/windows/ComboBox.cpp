@@ -14,16 +14,12 @@
 #include <optional>
 
 #include "platform/graphics/FontLine.h"
+#include "platform/graphics/PainterDrawing.h"
 #include "platform/windows/Application.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/SharedStyle.h"
 
 namespace {
-TColor FromQColor(const QColor& color) {
-    return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
-           (static_cast<TColor>(color.blue()) << 16);
-}
-
 TRect FromQRect(const QRect& rect) { return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}; }
 
 // Prepares the canvas as the class library does before owner drawing: the selection

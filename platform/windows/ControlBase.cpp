@@ -181,9 +181,12 @@ void TControl::ApplyFont() {
     Widget()->setFont(ToQFont(font_));
     QPalette palette = Widget()->palette();
     const QColor text = ToQColor(font_.Color);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // A disabled control is drawn in the desktop's disabled text colour whatever its font
+    // colour, so that a user sees it does nothing: that group is left to the desktop.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, text);
+    }
     Widget()->setPalette(palette);
 }
 

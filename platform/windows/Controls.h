@@ -281,6 +281,9 @@ public:
     void SetWordWrap(bool wrap);
     // Places an auto-sized label so that its right edge stands at x.
     void SetRightEdge(int x, int top);
+    // The control the label stands for: screen readers name it by the label's caption, and
+    // the caption's access letter, where it has one, gives it the focus.
+    void SetFocusControl(TWinControl* control);
 
 protected:
     void ApplyColor() override;

@@ -279,6 +279,10 @@ void TLabel::SetRightEdge(int x, int top) {
     SetBounds(x - size.width(), top, size.width(), size.height());
 }
 
+void TLabel::SetFocusControl(TWinControl* control) {
+    static_cast<QLabel*>(Widget())->setBuddy(control != nullptr ? control->Widget() : nullptr);
+}
+
 void TLabel::ApplyFont() {
     TControl::ApplyFont();
     if (autoSize_) FitToCaption();

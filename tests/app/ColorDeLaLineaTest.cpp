@@ -2,9 +2,13 @@
 // (preview, bitmap, PNG file, both metafiles) into the presets file and through a restart.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "code/Utiles.h"
@@ -25,6 +29,7 @@ namespace fs = std::filesystem;
 using namespace dialogo_fuente;
 
 constexpr std::uint32_t EMR_SETTEXTCOLOR = 24;
+constexpr std::uint32_t EMR_CREATEBRUSHINDIRECT = 39;
 constexpr TColor kRojo = 0x0000FF;
 
 fs::path CarpetaVelmora() { return ToUtf8(CarpetaDatosComunes() + L"/Velmora"); }
@@ -100,6 +105,12 @@ void EsperarLineaDeColor(const TBitmap& enNegro, const TBitmap& pintado, int pri
         }
     }
     EXPECT_GT(pixelesDeLetra, 200) << "the 42 digits are drawn";
+}
+
+// The desktop's colour of a role, as a TColor.
+TColor DelEscritorio(QPalette::ColorRole papel, QPalette::ColorGroup grupo = QPalette::Active) {
+    const QColor color = QGuiApplication::palette().color(grupo, papel);
+    return TColor(color.red() | color.green() << 8 | color.blue() << 16);
 }
 
 // The colour emf2svg gives the text that the metafile draws.
@@ -190,4 +201,60 @@ TEST_F(ColorDeLaLinea, AHandWrittenColourOfNoNameIsShownAndKept) {
 
     comandos_prueba::GuardarPresetInicial(respondedor, *ventana, L"A mano");
     EXPECT_EQ(TIniFile(RutaPresets()).ReadString(L"A mano", L"Font_color", L""), std::to_wstring(0x123456));
+}
+
+// Colour keys written by hand as system colours (0xFF in the top byte, the colour's index in
+// the low one): the picture is drawn in the desktop's colours of those roles everywhere, and
+// saving the options again keeps the keys as they were written.
+TEST_F(ColorDeLaLinea, SystemColoursOfTheFileAreDrawnInTheDesktopsColoursAndKeptAsWritten) {
+    const struct {
+        const wchar_t* clave;
+        int valor;
+        TColor pintado;
+    } claves[] = {
+        {L"Font_color", -16777203, DelEscritorio(QPalette::Highlight)},
+        {L"Barra_negra", -16777199, DelEscritorio(QPalette::Text, QPalette::Disabled)},  // grey text
+        {L"Barra_blanca", -16777192, DelEscritorio(QPalette::ToolTipBase)},  // the hints' background
+    };
+    const TColor linea = claves[0].pintado;
+    const TColor barras = claves[1].pintado;
+    const TColor fondo = claves[2].pintado;
+    ASSERT_EQ((std::set<TColor>{linea, barras, fondo, clBlack}).size(), 4u) << "the desktop tells them apart";
+    for (const auto& clave : claves) TIniFile(RutaPresets()).WriteInteger(L"Default", clave.clave, clave.valor);
+    Reiniciar();
+    Generar();
+
+    // The bitmap: the background, the first bar, and the line in nothing but its colour on the background.
+    const TBitmap& bitmap = *ventana->FBitmapSimbolo;
+    EXPECT_EQ(bitmap.Pixel(0, 0), fondo);
+    EXPECT_EQ(bitmap.Pixel(ventana->FMargen, 4), barras);
+    EXPECT_EQ(bitmap.Pixel(ventana->FMargen - 1, 4), fondo);
+    int pixelesDeLetra = 0;
+    for (int y = ventana->FAltura + 2; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TColor color = bitmap.Pixel(x, y);
+            ASSERT_TRUE(color == fondo || color == linea) << x << ", " << y << ": " << std::hex << color;
+            if (color == linea) ++pixelesDeLetra;
+        }
+    }
+    EXPECT_GT(pixelesDeLetra, 200) << "the 42 digits are drawn";
+    EXPECT_TRUE(simbolo_prueba::MismosPixeles(*ventana->Image1->Picture(), bitmap));
+
+    // The PNG file holds the bitmap's pixels; the metafile carries the same colours as plain RGB.
+    simbolo_prueba::EsperarPngDelBitmap(picture_test::ReadBytes(GuardarComo("sistema.png", 1)), bitmap);
+    const auto registros = simbolo_prueba::RegistrosEmf(picture_test::ReadBytes(GuardarComo("sistema.emf", 2)));
+    const auto colores = simbolo_prueba::DeTipo(registros, EMR_SETTEXTCOLOR);
+    ASSERT_EQ(colores.size(), 1u);
+    EXPECT_EQ(colores[0].U32(8), linea);
+    std::set<TColor> pinceles;
+    for (const auto& pincel : simbolo_prueba::DeTipo(registros, EMR_CREATEBRUSHINDIRECT)) pinceles.insert(pincel.U32(16));
+    EXPECT_EQ(pinceles, (std::set<TColor>{barras, fondo}));
+
+    // Saved again under a new name, the keys read as they were written.
+    comandos_prueba::GuardarPresetInicial(respondedor, *ventana, L"Del escritorio");
+    for (const auto& clave : claves) {
+        EXPECT_EQ(TIniFile(RutaPresets()).ReadString(L"Del escritorio", clave.clave, L""), std::to_wstring(clave.valor))
+            << ToUtf8(clave.clave);
+    }
+    EXPECT_TRUE(respondedor.acciones.empty());
 }

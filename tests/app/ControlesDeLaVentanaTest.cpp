@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QComboBox>
 #include <QFontInfo>
@@ -152,6 +154,15 @@ TEST_F(VentanaPrincipal, TheVoucherListOpensBelowWithEightRowsAndAScrollBar) {
     PressKey(*ventana, Key::Escape);
     EXPECT_FALSE(ventana->ComboBox1->DroppedDown());
     EXPECT_EQ(ventana->ComboBox1->ItemIndex(), 0);
+}
+
+// The bar-colour button shows only its swatches: a screen reader names it by the label beside
+// it, not by the caption of the group it stands in.
+TEST_F(VentanaPrincipal, TheBarColourButtonIsNamedByItsLabel) {
+    QAccessibleInterface* boton = QAccessible::queryAccessibleInterface(ventana->BtnColorDeBarras->Widget());
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->text(QAccessible::Name).toStdWString(), L"Color de las barras");
+    EXPECT_EQ(ventana->BtnColorDeBarras->Caption(), L"");
 }
 
 }  // namespace

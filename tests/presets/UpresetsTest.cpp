@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 
 #include <filesystem>
@@ -169,6 +170,26 @@ TEST_F(DialogoPresets, PickingEnablesAplicarAndPickingTheStartUpPresetForgetsIt)
     EXPECT_EQ(Delgada(), L"2");
     EXPECT_EQ(ventana->LabelConf->Caption(), L"Mio");
     EXPECT_EQ(NombreEnArchivo(), L"Mio");
+}
+
+// "Aplicar" does nothing until a preset is picked, and looks so: its caption is drawn in the
+// desktop's disabled text colour, not in the black of "Aceptar".
+TEST_F(DialogoPresets, AplicarLooksDisabledUntilAPresetIsPicked) {
+    Abrir();
+    const auto tinta = [](const TButton& boton) {
+        const QImage foto = tinta_prueba::Foto(boton.Widget());
+        return tinta_prueba::ColorDeLaTinta(foto, foto.rect().adjusted(3, 3, -3, -3));
+    };
+    const QColor deshabilitado =
+        QApplication::palette(dialogo->BAplicar->Widget()).color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor negro(Qt::black);
+    ASSERT_FALSE(tinta_prueba::TintaDelColor(deshabilitado, negro));
+    EXPECT_TRUE(tinta_prueba::TintaDelColor(tinta(*dialogo->BAceptar), negro));
+    EXPECT_TRUE(tinta_prueba::TintaDelColor(tinta(*dialogo->BAplicar), deshabilitado));
+    Elegir(L"Zeta");
+    EXPECT_TRUE(tinta_prueba::TintaDelColor(tinta(*dialogo->BAplicar), negro));
+    Elegir(L"Mio");
+    EXPECT_TRUE(tinta_prueba::TintaDelColor(tinta(*dialogo->BAplicar), deshabilitado));
 }
 
 TEST_F(DialogoPresets, AplicarLoadsThePickShowsItsNameAndRecordsIt) {

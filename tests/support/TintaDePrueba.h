@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace tinta_prueba {
@@ -77,6 +78,43 @@ inline Tinta TintaDelTexto(const QFont& fuente, const QString& texto, QColor col
         pintor.drawText(QPoint(20, alto / 2), texto);
     }
     return TintaEn(lienzo, lienzo.rect(), fondo);
+}
+
+// The colour a text is drawn in, read from the pixels its glyphs cover whole: of the pixels
+// of the zone that are not its most common colour (the background), the one that differs
+// most from that colour. Edges blend the text into the background; a stem does not.
+inline QColor ColorDeLaTinta(const QImage& imagen, const QRect& zona) {
+    const QRect dentro = zona.intersected(imagen.rect());
+    std::map<QRgb, int> cuentas;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) ++cuentas[imagen.pixel(x, y)];
+    QRgb fondo = 0;
+    int masVisto = 0;
+    for (const auto& [color, cuenta] : cuentas) {
+        if (cuenta > masVisto) {
+            fondo = color;
+            masVisto = cuenta;
+        }
+    }
+    const auto distancia = [fondo](QRgb color) {
+        return std::abs(qRed(color) - qRed(fondo)) + std::abs(qGreen(color) - qGreen(fondo)) +
+               std::abs(qBlue(color) - qBlue(fondo));
+    };
+    QRgb tinta = fondo;
+    for (const auto& [color, cuenta] : cuentas) {
+        if (distancia(color) > distancia(tinta)) tinta = color;
+    }
+    return QColor(tinta);
+}
+
+// The ink is the colour asked for, give or take what a face too thin for whole pixels leaves
+// of it (a few steps of each component).
+inline ::testing::AssertionResult TintaDelColor(const QColor& tinta, const QColor& color) {
+    const int diferencia = std::abs(tinta.red() - color.red()) + std::abs(tinta.green() - color.green()) +
+                           std::abs(tinta.blue() - color.blue());
+    if (diferencia <= 3 * 8) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "ink " << tinta.name().toStdString() << ", expected "
+                                         << color.name().toStdString();
 }
 
 // The widget as it paints itself.
