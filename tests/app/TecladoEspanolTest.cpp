@@ -3,8 +3,6 @@
 // with a letter that nothing in the window takes types nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "platform/graphics/PictureTestSupport.h"
@@ -17,20 +15,11 @@ TEST(TecladoEspanol, AltGrTypesItsCharactersAndAltWithAFreeLetterNothing) {
         ASSERT_TRUE(picture_test::ToolInstalled(herramienta))
             << herramienta << " is missing (Debian packages xvfb, xdotool, x11-xkb-utils, xclip)";
     }
-    picture_test::ScratchFolder carpeta;
-    const auto ejecucion = carpeta.Path() / "ejecucion";
-    std::filesystem::create_directory(ejecucion);
-    std::filesystem::permissions(ejecucion, std::filesystem::perms::owner_all);
-
+    const picture_test::ScratchFolder carpeta;
     const ServidorX servidor;
     ASSERT_FALSE(servidor.Pantalla().empty()) << "Xvfb did not start";
-    const Proceso programa({std::filesystem::canonical(ZORVANE_EXECUTABLE).string()},
-                           {{"DISPLAY", servidor.Pantalla()},
-                            {"QT_QPA_PLATFORM", "xcb"},
-                            {"XDG_DATA_HOME", (carpeta.Path() / "datos").string()},
-                            {"XDG_CONFIG_HOME", (carpeta.Path() / "configuracion").string()},
-                            {"XDG_RUNTIME_DIR", ejecucion.string()}});
-    ASSERT_TRUE(programa.Empezo());
+    const auto programa = ProgramaReal(servidor, carpeta.Path());
+    ASSERT_TRUE(programa->Empezo());
     const std::string ventana = VentanaPrincipalEn(servidor);
     ASSERT_FALSE(ventana.empty()) << "the main window did not show";
 

@@ -55,24 +55,13 @@ TEST(ContenidoDeLaAyuda, F1InTheRealWindowHandsTheDocumentBesideTheProgramToTheD
              "[Desktop Entry]\nType=Application\nName=Visor de prueba\nExec=" + visor.string() +
                  " %f\nMimeType=application/pdf;\n");
     Escribir(configuracion / "mimeapps.list", "[Default Applications]\napplication/pdf=visor-de-prueba.desktop\n");
-    const auto ejecucion = carpeta.Path() / "ejecucion";
-    std::filesystem::create_directory(ejecucion);
-    std::filesystem::permissions(ejecucion, std::filesystem::perms::owner_all);
 
     const ServidorX servidor;
     ASSERT_FALSE(servidor.Pantalla().empty()) << "Xvfb did not start";
-    const Proceso programa({std::filesystem::canonical(ZORVANE_EXECUTABLE).string()},
-                           {{"DISPLAY", servidor.Pantalla()},
-                            {"QT_QPA_PLATFORM", "xcb"},
-                            {"XDG_DATA_HOME", datos.string()},
-                            {"XDG_CONFIG_HOME", configuracion.string()},
-                            {"XDG_RUNTIME_DIR", ejecucion.string()},
-                            // A plain desktop: xdg-open asks no desktop's own opener, and
-                            // falls back on no browser of the machine's.
-                            {"XDG_CURRENT_DESKTOP", "X-Generic"},
-                            {"BROWSER", ""}});
-    ASSERT_TRUE(programa.Empezo());
-
+    // A plain desktop: xdg-open asks no desktop's own opener, and falls back on no browser
+    // of the machine's.
+    const auto programa = ProgramaReal(servidor, carpeta.Path(), {{"XDG_CURRENT_DESKTOP", "X-Generic"}, {"BROWSER", ""}});
+    ASSERT_TRUE(programa->Empezo());
     const std::string ventana = VentanaPrincipalEn(servidor);
     ASSERT_FALSE(ventana.empty()) << "the main window did not show";
 

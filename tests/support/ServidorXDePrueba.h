@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,6 +124,22 @@ inline bool Esperar(const std::function<bool()>& condicion, std::chrono::seconds
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return true;
+}
+
+// The real program on the server, with its data, settings and runtime folders "datos",
+// "configuracion" and "ejecucion" in `carpeta`; `entorno` changes the environment further.
+inline std::unique_ptr<Proceso> ProgramaReal(const ServidorX& servidor, const std::filesystem::path& carpeta,
+                                             std::map<std::string, std::string> entorno = {}) {
+    const auto ejecucion = carpeta / "ejecucion";
+    std::filesystem::create_directories(ejecucion);
+    std::filesystem::permissions(ejecucion, std::filesystem::perms::owner_all);
+    entorno.insert({{"DISPLAY", servidor.Pantalla()},
+                    {"QT_QPA_PLATFORM", "xcb"},
+                    {"XDG_DATA_HOME", (carpeta / "datos").string()},
+                    {"XDG_CONFIG_HOME", (carpeta / "configuracion").string()},
+                    {"XDG_RUNTIME_DIR", ejecucion.string()}});
+    return std::make_unique<Proceso>(std::vector<std::string>{std::filesystem::canonical(ZORVANE_EXECUTABLE).string()},
+                                     entorno);
 }
 
 // The start of an xdotool command on the server's display, every call bounded: xdotool waits
