@@ -8,7 +8,7 @@ packages=(
   libpng-dev zlib1g-dev libsqlite3-dev sqlite3
   libgtest-dev libbenchmark-dev libzint-dev
   qt6-translations-l10n libc-l10n xdg-utils file
-  xvfb xauth xdotool xclip imagemagick fonts-wine fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth xdotool x11-xkb-utils xclip imagemagick fonts-wine fonts-dejavu-core fonts-dejavu-extra
   zbar-tools zxing-cpp-tools emf2svg printemf pngcheck poppler-utils
 )
 missing=()

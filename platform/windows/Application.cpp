@@ -11,6 +11,7 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
+#include "platform/windows/AltCharacters.h"
 #include "platform/windows/ControlRegistry.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialogs.h"
@@ -113,6 +114,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     toolkit_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit_->installEventFilter(new HintWatcher(toolkit_.get()));
+    DropUntakenAltCharacters(toolkit_.get());
     RegisterDesignFonts();
     QApplication::setStyle(NewFullLineStyle());
     LoadToolkitTranslations(*toolkit_);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -56,6 +57,14 @@ void SelectMenuBar(QWidget* window) {
     QCoreApplication::sendEvent(target, &altDown);
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &altUp);
+}
+
+// The desktop draws a menu bar and all its menus in its one menu font, the one the toolkit
+// gives every menu: the form's font, which its other children take, does not reach the bar.
+QFont DesktopMenuFont() {
+    QFont font = QApplication::font("QMenu");
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 // The menu bar shows its selected menu highlighted, also while the menu is not open (after
@@ -153,6 +162,7 @@ void TForm::SetMenu(TMainMenu* menu) {
     if (!f_->menuBar) {
         f_->menuBar = new QMenuBar(Widget());
         f_->menuBar->setStyle(SharedStyle<MenuBarStyle>());
+        f_->menuBar->setFont(DesktopMenuFont());
         auto* selectBar = new QAction(Widget());
         selectBar->setShortcut(QKeySequence(Qt::Key_F10));
         selectBar->setShortcutContext(Qt::WindowShortcut);

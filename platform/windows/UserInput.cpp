@@ -68,9 +68,14 @@ void PressKey(TForm& form, Key key) {
 void PressWith(TForm& form, Held held, wchar_t letter) {
     const QString typed = QString::fromStdWString(std::wstring(1, letter));
     const int key = typed.at(0).toUpper().unicode();
-    // The window system reports the letter with Alt, and a control character with Ctrl.
-    if (held == Held::Alt) SendKey(KeyboardTarget(form.Widget()), key, typed, Qt::AltModifier);
-    else SendKey(KeyboardTarget(form.Widget()), key, QString(QChar(key & 0x1F)), Qt::ControlModifier);
+    // The window system reports the letter with Alt, a control character with Ctrl, and
+    // AltGr's character with the group switch held (no Alt).
+    QWidget* target = KeyboardTarget(form.Widget());
+    switch (held) {
+    case Held::Alt: SendKey(target, key, typed, Qt::AltModifier); break;
+    case Held::Ctrl: SendKey(target, key, QString(QChar(key & 0x1F)), Qt::ControlModifier); break;
+    case Held::AltGr: SendKey(target, key, typed, Qt::GroupSwitchModifier); break;
+    }
 }
 
 void PasteInto(TWinControl& control) { SendKey(control.Widget(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); }

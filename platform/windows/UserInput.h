@@ -24,7 +24,8 @@ void PressEnd(TWinControl& control);
 void PressKey(TForm& form, Key key);
 // A letter pressed with Alt or Ctrl held, in the form's window as PressKey delivers keys:
 // an access letter or a menu shortcut takes it before the control that has the focus.
-enum class Held { Alt, Ctrl };
+// With AltGr, the character it gives on the keyboard (an "@", say).
+enum class Held { Alt, Ctrl, AltGr };
 void PressWith(TForm& form, Held held, wchar_t letter);
 // Ctrl+V in the control: what the clipboard holds as text is pasted at the cursor.
 void PasteInto(TWinControl& control);

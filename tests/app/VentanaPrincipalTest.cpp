@@ -1,6 +1,12 @@
 // The main window as it stands after start-up.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <stdexcept>
 
 #include "app/ConstructorProtegido.h"
@@ -8,6 +14,7 @@
 #include "platform/system/Exceptions.h"
 #include "platform/system/Screen.h"
 #include "platform/windows/UserInput.h"
+#include "support/TintaDePrueba.h"
 #include "support/VentanaPrincipal.h"
 
 TEST_F(VentanaPrincipal, StartsWithItsDefaults) {
@@ -150,6 +157,43 @@ TEST_F(VentanaPrincipal, MenusCarryTheirCaptionsAndShortcuts) {
     EXPECT_EQ(ventana->MainMenu1->Items(3).Caption(), L"Ayuda");
     EXPECT_EQ(ventana->Guardarconfiguracn1->Hint(),
               L"Permite seleccionar las opciones con que se va a iniciar el programa.");
+}
+
+// The desktop's one menu font, as the toolkit gives it to menus: the form's Tahoma reaches
+// neither the bar nor a menu.
+TEST_F(VentanaPrincipal, TheMenuBarAndEveryMenuShowTheDesktopsOneMenuFont) {
+    auto* barra = ventana->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(barra, nullptr);
+    QMenu* emergente = nullptr;
+    for (QObject* lugar : ventana->CopiarBitmap1->Action()->associatedObjects())
+        if (lugar != ventana->Copiarimagen1->Submenu()) emergente = qobject_cast<QMenu*>(lugar);
+    ASSERT_NE(emergente, nullptr) << "the pop-up menu";
+    const QFontInfo delEscritorio(QApplication::font("QMenu"));
+    const struct {
+        const char* donde;
+        QWidget* menu;
+    } casos[] = {
+        {"menu bar", barra},
+        {"Archivo", ventana->Archivo1->Submenu()},
+        {"Copiar imagen", ventana->Copiarimagen1->Submenu()},
+        {"Ayuda", ventana->Ayuda1->Submenu()},
+        {"pop-up menu", emergente},
+    };
+    for (const auto& caso : casos) {
+        const QFontInfo fuente(caso.menu->font());
+        EXPECT_EQ(fuente.family(), delEscritorio.family()) << caso.donde;
+        EXPECT_EQ(fuente.pixelSize(), delEscritorio.pixelSize()) << caso.donde;
+        EXPECT_EQ(fuente.weight(), delEscritorio.weight()) << caso.donde;
+    }
+    // As the bar draws it: "Ayuda" as wide as the menu's font draws the word, give or take
+    // a column of smoothing where the word stands between two pixels.
+    const QImage enLaBarra = barra->grab(barra->actionGeometry(ventana->Ayuda1->Action())).toImage();
+    const QColor fondo = enLaBarra.pixelColor(0, 0);
+    const tinta_prueba::Tinta palabra = tinta_prueba::TintaEn(enLaBarra, enLaBarra.rect(), fondo);
+    const tinta_prueba::Tinta delMenu = tinta_prueba::TintaDelTexto(
+        ventana->Ayuda1->Submenu()->font(), QStringLiteral("Ayuda"), barra->palette().color(QPalette::WindowText), fondo);
+    EXPECT_GT(delMenu.Columnas(), 0);
+    EXPECT_NEAR(palabra.Columnas(), delMenu.Columnas(), 1);
 }
 
 TEST_F(VentanaPrincipal, HintsGoToTheStatusBarTooltipsOnlyWhereAsked) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -22,7 +23,10 @@ struct Tinta {
     int primera = -1;  // the first row that holds ink, -1 when none does
     int ultima = -1;
     long pixeles = 0;
+    int izquierda = -1;  // the first column that holds ink, -1 when none does
+    int derecha = -1;
     int Filas() const { return primera < 0 ? 0 : ultima - primera + 1; }
+    int Columnas() const { return izquierda < 0 ? 0 : derecha - izquierda + 1; }
 };
 
 // A pixel holds ink when it differs clearly from the background.
@@ -40,6 +44,8 @@ inline Tinta TintaEn(const QImage& imagen, const QRect& zona, QColor fondo) {
             if (!EsTinta(imagen.pixelColor(x, y), fondo)) continue;
             if (tinta.primera < 0) tinta.primera = y;
             tinta.ultima = y;
+            if (tinta.izquierda < 0 || x < tinta.izquierda) tinta.izquierda = x;
+            tinta.derecha = std::max(tinta.derecha, x);
             ++tinta.pixeles;
         }
     return tinta;
@@ -57,7 +63,7 @@ inline std::vector<Tinta> FranjasEn(const QImage& imagen, const QRect& zona, QCo
             enFranja = false;
             continue;
         }
-        if (!enFranja) franjas.push_back({y, y, 0});
+        if (!enFranja) franjas.push_back({.primera = y, .ultima = y});
         enFranja = true;
         franjas.back().ultima = y;
         franjas.back().pixeles += fila.pixeles;
