@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 #include "platform/windows/FontChooser.h"
 
 namespace {
@@ -38,8 +37,10 @@ FieldWithList PlaceFieldWithList(QGridLayout& grid, int column, int width, const
     label->setBuddy(field);
     field->setFixedWidth(width);
     list->setFixedSize(width, kListHeight);
-    // The keyboard stays in the field, which moves through the list; the mouse picks in it.
-    list->setFocusPolicy(Qt::NoFocus);
+    // The field and its list are one control: the keyboard stays in the field, which moves
+    // through the list, and a click in the list takes it there. Tab never stops in a list.
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setFocusProxy(field);
     grid.addWidget(label, 0, column);
     grid.addWidget(field, 1, column);
     grid.addWidget(list, 2, column, Qt::AlignTop);

@@ -353,6 +353,45 @@ TEST(DialogoDeFuente, AFaceOrSizeThatCannotBeUsedIsRefusedWithItsReason) {
     }
 }
 
+// Each field and its list are one control: a click on an item of a list puts the keyboard in
+// its field, wherever it was, and Down there takes the next item of that list and of no other.
+TEST(DialogoDeFuente, AClickOnAnItemPutsTheKeyboardInItsListsField) {
+    const struct {
+        QString control;
+        QString clicado;
+        std::wstring Vista::*campo;
+    } casos[] = {
+        {QStringLiteral("Tamaño"), QStringLiteral("16"), &Vista::tamano},
+        {QStringLiteral("Estilo de fuente"), QStringLiteral("Cursiva"), &Vista::estilo},
+        {QStringLiteral("Fuente"), QStringLiteral("DejaVu Sans"), &Vista::fuente},
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        bool enSuCampo = false;
+        std::wstring siguiente;
+        Vista antes, despues;
+        Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+            Alt(dialogo, 'c');  // the keyboard away from the three fields
+            auto* lista = Nombrado<QListWidget>(dialogo, caso.control);
+            ClicEnLista(*lista, caso.clicado);
+            enSuCampo = dialogo.focusWidget() == Nombrado<QLineEdit>(dialogo, caso.control);
+            siguiente = lista->item(lista->currentRow() + 1)->text().toStdWString();
+            antes = Leer(dialogo);
+            Pulsar(dialogo, Qt::Key_Down);
+            despues = Leer(dialogo);
+            Escape(dialogo);
+        });
+        const std::string nombre = caso.control.toStdString();
+        EXPECT_TRUE(enSuCampo) << nombre;
+        EXPECT_EQ(antes.*caso.campo, caso.clicado.toStdWString()) << nombre;
+        EXPECT_EQ(despues.*caso.campo, siguiente) << nombre;
+        for (std::wstring Vista::*otro : {&Vista::fuente, &Vista::estilo, &Vista::tamano}) {
+            if (otro == caso.campo) continue;
+            EXPECT_EQ(despues.*otro, antes.*otro) << nombre << ": another field moved";
+        }
+    }
+}
+
 TEST(DialogoDeFuente, CancelarAndEscapeChangeNothing) {
     const struct {
         const char* caso;
