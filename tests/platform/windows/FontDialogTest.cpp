@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCheckBox>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <functional>
@@ -16,10 +18,13 @@
 #include "platform/windows/Dialogs.h"
 #include "support/DialogoFuenteDePrueba.h"
 #include "support/Respondedor.h"
+#include "support/TintaDePrueba.h"
 
 namespace {
 
 using namespace dialogo_fuente;
+using tinta_prueba::MuestraEntero;
+using tinta_prueba::TintaEn;
 
 // The line's font as the main window starts with it.
 TFont FuenteDeLaLinea() {
@@ -58,6 +63,24 @@ Corrida LeerYAceptar(Respondedor& respondedor, const TFont& fuente, Vista& vista
 
 bool Contiene(const std::vector<std::wstring>& textos, const std::wstring& buscado) {
     return std::find(textos.begin(), textos.end(), buscado) != textos.end();
+}
+
+// The caption as the style draws it, its access letter underlined or not, on a canvas large
+// enough for all of it.
+tinta_prueba::Tinta TintaDelRotulo(const QLabel& etiqueta, const QString& rotulo, bool subrayada, QColor fondo) {
+    const QFontMetrics medidas(etiqueta.font());
+    const int alto = medidas.height() * 4;
+    QImage lienzo(medidas.horizontalAdvance(rotulo) + 40, alto, QImage::Format_ARGB32_Premultiplied);
+    lienzo.fill(fondo);
+    {
+        QPainter pintor(&lienzo);
+        pintor.setFont(etiqueta.font());
+        const int marcas = Qt::TextShowMnemonic | (subrayada ? 0 : Qt::TextHideMnemonic);
+        etiqueta.style()->drawItemText(&pintor, QRect(20, alto / 4, lienzo.width() - 40, alto / 2),
+                                       Qt::AlignLeft | Qt::AlignTop | marcas, etiqueta.palette(), true, rotulo,
+                                       QPalette::WindowText);
+    }
+    return tinta_prueba::TintaEn(lienzo, lienzo.rect(), fondo);
 }
 
 const std::vector<std::wstring> kDieciseis{L"Negro", L"Granate", L"Verde", L"Verde oliva", L"Azul marino", L"Púrpura",
@@ -390,6 +413,45 @@ TEST(DialogoDeFuente, AClickOnAnItemPutsTheKeyboardInItsListsField) {
             EXPECT_EQ(despues.*otro, antes.*otro) << nombre << ": another field moved";
         }
     }
+}
+
+// The labels show their access letters as the check boxes and the menus show theirs, whole
+// with the underline (the style's one rule for all of them), and Alt with the letter takes
+// the keyboard to the label's control.
+TEST(DialogoDeFuente, EachLabelShowsItsAccessLetterAndAltWithItReachesItsControl) {
+    const struct {
+        QString rotulo;
+        char letra;
+        QString control;
+    } casos[] = {
+        {QStringLiteral("&Tamaño:"), 't', QStringLiteral("Tamaño")},
+        {QStringLiteral("&Estilo de fuente:"), 'e', QStringLiteral("Estilo de fuente")},
+        {QStringLiteral("&Color:"), 'c', QStringLiteral("Color")},
+        {QStringLiteral("&Fuente:"), 'f', QStringLiteral("Fuente")},
+    };
+    Respondedor respondedor;
+    Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+        const QImage foto = dialogo.grab().toImage();
+        const QCheckBox* casilla = dialogo.findChild<QCheckBox*>();
+        const bool subrayaComoLasCasillas = casilla->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, casilla);
+        for (const auto& caso : casos) {
+            const std::string nombre = caso.rotulo.toStdString();
+            QLabel* etiqueta = nullptr;
+            for (QLabel* una : dialogo.findChildren<QLabel*>())
+                if (una->text() == caso.rotulo) etiqueta = una;
+            ASSERT_NE(etiqueta, nullptr) << nombre;
+            const QRect zona(etiqueta->mapTo(&dialogo, QPoint()), etiqueta->size());
+            const QColor fondo = foto.pixelColor(zona.topLeft());
+            EXPECT_TRUE(MuestraEntero(TintaEn(foto, zona, fondo),
+                                      TintaDelRotulo(*etiqueta, caso.rotulo, subrayaComoLasCasillas, fondo)))
+                << nombre;
+            Alt(dialogo, caso.letra);
+            const QWidget* foco = dialogo.focusWidget();
+            EXPECT_EQ(foco, etiqueta->buddy()) << nombre;
+            EXPECT_TRUE(foco != nullptr && foco->accessibleName() == caso.control) << nombre;
+        }
+        Escape(dialogo);
+    });
 }
 
 TEST(DialogoDeFuente, CancelarAndEscapeChangeNothing) {
