@@ -351,8 +351,13 @@ TEST(DialogoDeFuente, AFaceOrSizeThatCannotBeUsedIsRefusedWithItsReason) {
          L"No existe ninguna fuente con ese nombre.\nElija una fuente de la lista de fuentes."},
         {"letters for the size", 't', QStringLiteral("doce"), L"El tamaño debe ser un número."},
         {"no size", 't', QString(), L"El tamaño debe ser un número."},
+        {"two decimal separators", 't', QStringLiteral("10,5,5"), L"El tamaño debe ser un número."},
+        {"an exponent", 't', QStringLiteral("1e1"), L"El tamaño debe ser un número."},
         {"size 0", 't', QStringLiteral("0"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"below half a point", 't', QStringLiteral("0,4"), L"El tamaño debe estar entre 1 y 1638 puntos."},
         {"a size too large", 't', QStringLiteral("1639"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"rounded up above the largest", 't', QStringLiteral("1638.5"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"a number beyond any integer", 't', QStringLiteral("99999999999"), L"El tamaño debe estar entre 1 y 1638 puntos."},
     };
     for (const auto& caso : casos) {
         Respondedor respondedor;
@@ -373,6 +378,32 @@ TEST(DialogoDeFuente, AFaceOrSizeThatCannotBeUsedIsRefusedWithItsReason) {
         EXPECT_EQ(respondedor.vistas[1].tipo, ModalRequest::Kind::MessageBox) << caso.caso;
         EXPECT_EQ(respondedor.vistas[1].texto, caso.mensaje) << caso.caso;
         EXPECT_EQ(respondedor.vistas[1].titulo, L"Fuente") << caso.caso;
+    }
+}
+
+// A size with decimals, after a comma or a point, is a number: the font keeps whole points,
+// so it takes the nearest one, a half away from zero.
+TEST(DialogoDeFuente, ASizeWithDecimalsTakesTheNearestWholePoint) {
+    const struct {
+        QString escrito;
+        int puntos;
+    } casos[] = {
+        {QStringLiteral("10,5"), 11},  {QStringLiteral("10.5"), 11},    {QStringLiteral("10,4"), 10},
+        {QStringLiteral("10,49"), 10}, {QStringLiteral("9,5"), 10},     {QStringLiteral("15,75"), 16},
+        {QStringLiteral("0,5"), 1},    {QStringLiteral("1638,4"), 1638}, {QStringLiteral("14,"), 14},
+        {QStringLiteral(",6"), 1},     {QStringLiteral(" 20.5 "), 21},
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        const Corrida corrida = Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+            Alt(dialogo, 't');
+            EscribirEncima(dialogo, caso.escrito);
+            for (QAbstractButton* boton : dialogo.findChildren<QAbstractButton*>())
+                if (boton->text() == QStringLiteral("Aceptar")) ClicEn(*boton);
+        });
+        ASSERT_TRUE(corrida.aceptado) << caso.escrito.toStdString();
+        EXPECT_EQ(corrida.fuente.Size(), caso.puntos) << caso.escrito.toStdString();
+        EXPECT_EQ(respondedor.vistas.size(), 1u) << caso.escrito.toStdString() << ": no message";
     }
 }
 
