@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -37,7 +40,7 @@ constexpr StyleName kStyleNames[] = {
 };
 constexpr TFontStyles kShapes = fsBold | fsItalic;
 
-// The sizes listed; any other whole size from 1 to the largest may be typed.
+// The sizes listed; any other size from 1 to the largest may be typed.
 constexpr int kListedSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 constexpr int kLargestSize = 1638;
 
@@ -83,12 +86,16 @@ void PointAtRow(QListWidget& list, int row) {
     list.scrollToItem(list.item(row), QAbstractItemView::PositionAtTop);
 }
 
-// Why a typed size cannot be used; null when it can.
+// Why a typed size cannot be used; null when it can. A size with decimals, after a comma or
+// a point ("10,5", "10.5"), is a number too: the font keeps whole points, so it is taken
+// to the nearest one, a half away from zero as people round (10,5 is 11).
 const wchar_t* SizeProblem(const QString& typed, int* size) {
-    bool number = false;
-    *size = typed.trimmed().toInt(&number);
-    if (!number) return kSizeNotANumber;
-    if (*size < 1 || *size > kLargestSize) return kSizeOutOfRange;
+    static const QRegularExpression kNumber(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    const QString number = typed.trimmed();
+    if (!kNumber.match(number).hasMatch()) return kSizeNotANumber;
+    const double points = QLocale::c().toDouble(QString(number).replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!(points >= 0.5 && points < kLargestSize + 0.5)) return kSizeOutOfRange;
+    *size = static_cast<int>(std::lround(points));
     return nullptr;
 }
 

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 #include "platform/windows/FontChooser.h"
+#include "platform/windows/FullLineStyle.h"
 
 namespace {
 
@@ -21,6 +23,25 @@ constexpr int kSizeWidth = 50;
 constexpr int kListHeight = 110;
 constexpr int kSampleHeight = 62;
 
+// The caption of a control, whose marked letter with Alt takes the keyboard to it. The style
+// draws it on the font's full line, its access letter underlined as the check boxes' and the
+// menus' are; the toolkit's own size for a label is a few rows shorter, and the underline
+// would fall below it.
+class CaptionLabel : public QLabel {
+public:
+    CaptionLabel(const QString& caption, QWidget* control, QWidget* parent) : QLabel(caption, parent) {
+        setBuddy(control);
+    }
+    QSize sizeHint() const override { return OnFullLine(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return OnFullLine(QLabel::minimumSizeHint()); }
+
+private:
+    QSize OnFullLine(QSize size) const {
+        size.setHeight(std::max(size.height(), FullLineTextSize(font(), text()).height()));
+        return size;
+    }
+};
+
 // A field with its list below it, both named for screen readers as the label that shows
 // them, which also reaches the field by its access key.
 struct FieldWithList {
@@ -29,17 +50,18 @@ struct FieldWithList {
 };
 
 FieldWithList PlaceFieldWithList(QGridLayout& grid, int column, int width, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
     auto* field = new QLineEdit(parent);
     auto* list = new QListWidget(parent);
+    auto* label = new CaptionLabel(caption, field, parent);
     const QString name = QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':'));
     field->setAccessibleName(name);
     list->setAccessibleName(name);
-    label->setBuddy(field);
     field->setFixedWidth(width);
     list->setFixedSize(width, kListHeight);
-    // The keyboard stays in the field, which moves through the list; the mouse picks in it.
-    list->setFocusPolicy(Qt::NoFocus);
+    // The field and its list are one control: the keyboard stays in the field, which moves
+    // through the list, and a click in the list takes it there. Tab never stops in a list.
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setFocusProxy(field);
     grid.addWidget(label, 0, column);
     grid.addWidget(field, 1, column);
     grid.addWidget(list, 2, column, Qt::AlignTop);
@@ -82,11 +104,10 @@ void FontChooser::Build() {
     auto* effectsColumn = new QVBoxLayout(effects);
     strikeOut_ = new QCheckBox(QStringLiteral("Tac&hado"), effects);
     underline_ = new QCheckBox(QStringLiteral("&Subrayado"), effects);
-    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
     color_ = new QComboBox(effects);
+    auto* colorLabel = new CaptionLabel(QStringLiteral("&Color:"), color_, effects);
     color_->setAccessibleName(QStringLiteral("Color"));
     color_->setIconSize(QSize(24, 12));
-    colorLabel->setBuddy(color_);
     // The boxes as wide as their captions: a click beside the caption misses them.
     effectsColumn->addWidget(strikeOut_, 0, Qt::AlignLeft);
     effectsColumn->addWidget(underline_, 0, Qt::AlignLeft);

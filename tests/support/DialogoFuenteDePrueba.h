@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -94,14 +94,9 @@ inline void EscribirEncima(QDialog& dialogo, const QString& texto) {
     Escribir(dialogo, texto);
 }
 
-inline void Clic(QWidget& donde, const QPoint& punto) {
-    QMouseEvent pulsado(QEvent::MouseButtonPress, punto, donde.mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&donde, &pulsado);
-    QMouseEvent soltado(QEvent::MouseButtonRelease, punto, donde.mapToGlobal(punto), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&donde, &soltado);
-}
+// A click as the window system delivers it: the toolkit gives the keyboard to what is
+// clicked, as its focus policy says, before the press arrives.
+inline void Clic(QWidget& donde, const QPoint& punto) { QTest::mouseClick(&donde, Qt::LeftButton, Qt::NoModifier, punto); }
 
 inline void ClicEn(QWidget& control) { Clic(control, control.rect().center()); }
 

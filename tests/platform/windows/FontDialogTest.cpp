@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCheckBox>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <functional>
@@ -16,10 +18,13 @@
 #include "platform/windows/Dialogs.h"
 #include "support/DialogoFuenteDePrueba.h"
 #include "support/Respondedor.h"
+#include "support/TintaDePrueba.h"
 
 namespace {
 
 using namespace dialogo_fuente;
+using tinta_prueba::MuestraEntero;
+using tinta_prueba::TintaEn;
 
 // The line's font as the main window starts with it.
 TFont FuenteDeLaLinea() {
@@ -58,6 +63,24 @@ Corrida LeerYAceptar(Respondedor& respondedor, const TFont& fuente, Vista& vista
 
 bool Contiene(const std::vector<std::wstring>& textos, const std::wstring& buscado) {
     return std::find(textos.begin(), textos.end(), buscado) != textos.end();
+}
+
+// The caption as the style draws it, its access letter underlined or not, on a canvas large
+// enough for all of it.
+tinta_prueba::Tinta TintaDelRotulo(const QLabel& etiqueta, const QString& rotulo, bool subrayada, QColor fondo) {
+    const QFontMetrics medidas(etiqueta.font());
+    const int alto = medidas.height() * 4;
+    QImage lienzo(medidas.horizontalAdvance(rotulo) + 40, alto, QImage::Format_ARGB32_Premultiplied);
+    lienzo.fill(fondo);
+    {
+        QPainter pintor(&lienzo);
+        pintor.setFont(etiqueta.font());
+        const int marcas = Qt::TextShowMnemonic | (subrayada ? 0 : Qt::TextHideMnemonic);
+        etiqueta.style()->drawItemText(&pintor, QRect(20, alto / 4, lienzo.width() - 40, alto / 2),
+                                       Qt::AlignLeft | Qt::AlignTop | marcas, etiqueta.palette(), true, rotulo,
+                                       QPalette::WindowText);
+    }
+    return tinta_prueba::TintaEn(lienzo, lienzo.rect(), fondo);
 }
 
 const std::vector<std::wstring> kDieciseis{L"Negro", L"Granate", L"Verde", L"Verde oliva", L"Azul marino", L"Púrpura",
@@ -328,8 +351,13 @@ TEST(DialogoDeFuente, AFaceOrSizeThatCannotBeUsedIsRefusedWithItsReason) {
          L"No existe ninguna fuente con ese nombre.\nElija una fuente de la lista de fuentes."},
         {"letters for the size", 't', QStringLiteral("doce"), L"El tamaño debe ser un número."},
         {"no size", 't', QString(), L"El tamaño debe ser un número."},
+        {"two decimal separators", 't', QStringLiteral("10,5,5"), L"El tamaño debe ser un número."},
+        {"an exponent", 't', QStringLiteral("1e1"), L"El tamaño debe ser un número."},
         {"size 0", 't', QStringLiteral("0"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"below half a point", 't', QStringLiteral("0,4"), L"El tamaño debe estar entre 1 y 1638 puntos."},
         {"a size too large", 't', QStringLiteral("1639"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"rounded up above the largest", 't', QStringLiteral("1638.5"), L"El tamaño debe estar entre 1 y 1638 puntos."},
+        {"a number beyond any integer", 't', QStringLiteral("99999999999"), L"El tamaño debe estar entre 1 y 1638 puntos."},
     };
     for (const auto& caso : casos) {
         Respondedor respondedor;
@@ -351,6 +379,110 @@ TEST(DialogoDeFuente, AFaceOrSizeThatCannotBeUsedIsRefusedWithItsReason) {
         EXPECT_EQ(respondedor.vistas[1].texto, caso.mensaje) << caso.caso;
         EXPECT_EQ(respondedor.vistas[1].titulo, L"Fuente") << caso.caso;
     }
+}
+
+// A size with decimals, after a comma or a point, is a number: the font keeps whole points,
+// so it takes the nearest one, a half away from zero.
+TEST(DialogoDeFuente, ASizeWithDecimalsTakesTheNearestWholePoint) {
+    const struct {
+        QString escrito;
+        int puntos;
+    } casos[] = {
+        {QStringLiteral("10,5"), 11},  {QStringLiteral("10.5"), 11},    {QStringLiteral("10,4"), 10},
+        {QStringLiteral("10,49"), 10}, {QStringLiteral("9,5"), 10},     {QStringLiteral("15,75"), 16},
+        {QStringLiteral("0,5"), 1},    {QStringLiteral("1638,4"), 1638}, {QStringLiteral("14,"), 14},
+        {QStringLiteral(",6"), 1},     {QStringLiteral(" 20.5 "), 21},
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        const Corrida corrida = Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+            Alt(dialogo, 't');
+            EscribirEncima(dialogo, caso.escrito);
+            for (QAbstractButton* boton : dialogo.findChildren<QAbstractButton*>())
+                if (boton->text() == QStringLiteral("Aceptar")) ClicEn(*boton);
+        });
+        ASSERT_TRUE(corrida.aceptado) << caso.escrito.toStdString();
+        EXPECT_EQ(corrida.fuente.Size(), caso.puntos) << caso.escrito.toStdString();
+        EXPECT_EQ(respondedor.vistas.size(), 1u) << caso.escrito.toStdString() << ": no message";
+    }
+}
+
+// Each field and its list are one control: a click on an item of a list puts the keyboard in
+// its field, wherever it was, and Down there takes the next item of that list and of no other.
+TEST(DialogoDeFuente, AClickOnAnItemPutsTheKeyboardInItsListsField) {
+    const struct {
+        QString control;
+        QString clicado;
+        std::wstring Vista::*campo;
+    } casos[] = {
+        {QStringLiteral("Tamaño"), QStringLiteral("16"), &Vista::tamano},
+        {QStringLiteral("Estilo de fuente"), QStringLiteral("Cursiva"), &Vista::estilo},
+        {QStringLiteral("Fuente"), QStringLiteral("DejaVu Sans"), &Vista::fuente},
+    };
+    for (const auto& caso : casos) {
+        Respondedor respondedor;
+        bool enSuCampo = false;
+        std::wstring siguiente;
+        Vista antes, despues;
+        Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+            Alt(dialogo, 'c');  // the keyboard away from the three fields
+            auto* lista = Nombrado<QListWidget>(dialogo, caso.control);
+            ClicEnLista(*lista, caso.clicado);
+            enSuCampo = dialogo.focusWidget() == Nombrado<QLineEdit>(dialogo, caso.control);
+            siguiente = lista->item(lista->currentRow() + 1)->text().toStdWString();
+            antes = Leer(dialogo);
+            Pulsar(dialogo, Qt::Key_Down);
+            despues = Leer(dialogo);
+            Escape(dialogo);
+        });
+        const std::string nombre = caso.control.toStdString();
+        EXPECT_TRUE(enSuCampo) << nombre;
+        EXPECT_EQ(antes.*caso.campo, caso.clicado.toStdWString()) << nombre;
+        EXPECT_EQ(despues.*caso.campo, siguiente) << nombre;
+        for (std::wstring Vista::*otro : {&Vista::fuente, &Vista::estilo, &Vista::tamano}) {
+            if (otro == caso.campo) continue;
+            EXPECT_EQ(despues.*otro, antes.*otro) << nombre << ": another field moved";
+        }
+    }
+}
+
+// The labels show their access letters as the check boxes and the menus show theirs, whole
+// with the underline (the style's one rule for all of them), and Alt with the letter takes
+// the keyboard to the label's control.
+TEST(DialogoDeFuente, EachLabelShowsItsAccessLetterAndAltWithItReachesItsControl) {
+    const struct {
+        QString rotulo;
+        char letra;
+        QString control;
+    } casos[] = {
+        {QStringLiteral("&Tamaño:"), 't', QStringLiteral("Tamaño")},
+        {QStringLiteral("&Estilo de fuente:"), 'e', QStringLiteral("Estilo de fuente")},
+        {QStringLiteral("&Color:"), 'c', QStringLiteral("Color")},
+        {QStringLiteral("&Fuente:"), 'f', QStringLiteral("Fuente")},
+    };
+    Respondedor respondedor;
+    Abrir(respondedor, FuenteDeLaLinea(), [&](QDialog& dialogo) {
+        const QImage foto = dialogo.grab().toImage();
+        const QCheckBox* casilla = dialogo.findChild<QCheckBox*>();
+        const bool subrayaComoLasCasillas = casilla->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, casilla);
+        for (const auto& caso : casos) {
+            const std::string nombre = caso.rotulo.toStdString();
+            QLabel* etiqueta = nullptr;
+            for (QLabel* una : dialogo.findChildren<QLabel*>())
+                if (una->text() == caso.rotulo) etiqueta = una;
+            ASSERT_NE(etiqueta, nullptr) << nombre;
+            const QRect zona(etiqueta->mapTo(&dialogo, QPoint()), etiqueta->size());
+            const QColor fondo = foto.pixelColor(zona.topLeft());
+            EXPECT_TRUE(MuestraEntero(TintaEn(foto, zona, fondo),
+                                      TintaDelRotulo(*etiqueta, caso.rotulo, subrayaComoLasCasillas, fondo)))
+                << nombre;
+            Alt(dialogo, caso.letra);
+            const QWidget* foco = dialogo.focusWidget();
+            EXPECT_EQ(foco, etiqueta->buddy()) << nombre;
+            EXPECT_TRUE(foco != nullptr && foco->accessibleName() == caso.control) << nombre;
+        }
+        Escape(dialogo);
+    });
 }
 
 TEST(DialogoDeFuente, CancelarAndEscapeChangeNothing) {
