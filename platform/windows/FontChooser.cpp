@@ -151,17 +151,20 @@ void FontChooser::Connect() {
         PointAtRow(*sizeList_, RowNamed(*sizeList_, typed.trimmed()));
         ShowSample();
     });
-    // A pick in a list (by the mouse, or by the keys that move in the field) fills its field.
+    // A pick in a list (by the mouse, or by the keys that move in the field) fills its field;
+    // so does a click on the item already picked, which typing a part of its name points at.
     for (const std::pair<QListWidget*, QLineEdit*>& pair :
          {std::pair(faceList_, faceEdit_), std::pair(styleList_, styleEdit_), std::pair(sizeList_, sizeEdit_)}) {
         QListWidget* const list = pair.first;
         QLineEdit* const field = pair.second;
-        connect(list, &QListWidget::currentRowChanged, this, [this, list, field](int row) {
+        const auto fill = [this, list, field](int row) {
             if (row < 0) return;
             field->setText(list->item(row)->text());
             field->selectAll();
             ShowSample();
-        });
+        };
+        connect(list, &QListWidget::currentRowChanged, this, fill);
+        connect(list, &QListWidget::itemClicked, this, [list, fill](QListWidgetItem* item) { fill(list->row(item)); });
     }
     connect(strikeOut_, &QCheckBox::toggled, this, showSample);
     connect(underline_, &QCheckBox::toggled, this, showSample);

@@ -320,6 +320,13 @@ TEST(DialogoDeFuente, TheFaceIsPickedOrTypedAndAnAbsentOneIsKept) {
          L"DejaVu Serif"},
         {"typed in small letters", L"Tahoma", [](QDialog& d) { EscribirEncima(d, QStringLiteral("dejavu sans mono")); },
          L"DejaVu Sans Mono"},
+        // Typing points the list at the first face so named; a click on it fills the field.
+        {"a part typed, then the face it points at clicked", L"DejaVu Serif",
+         [](QDialog& d) {
+             EscribirEncima(d, QStringLiteral("Taho"));
+             ClicEnLista(*Nombrado<QListWidget>(d, QStringLiteral("Fuente")), QStringLiteral("Tahoma"));
+         },
+         L"Tahoma"},
         {"not installed, left as it is", L"Fuente Que No Existe", [](QDialog&) {}, L"Fuente Que No Existe"},
         {"not installed, then one picked", L"Fuente Que No Existe",
          [](QDialog& d) { ClicEnLista(*Nombrado<QListWidget>(d, QStringLiteral("Fuente")), QStringLiteral("Tahoma")); },
