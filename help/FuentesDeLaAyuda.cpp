@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/graphics/FontLine.h"
+
 namespace {
 
 bool EsCursiva(const QFont& fuente) { return fuente.style() != QFont::StyleNormal; }
@@ -23,17 +25,13 @@ struct Cara {
     bool cursiva = false;
 };
 
-int Entero16(const QByteArray& tabla, int desde) {
-    return (static_cast<unsigned char>(tabla[desde]) << 8) | static_cast<unsigned char>(tabla[desde + 1]);
-}
-
 bool LeerCara(const QFont& fuente, Cara& cara) {
     const QByteArray os2 = QRawFont::fromFont(fuente).fontTable("OS/2");
     constexpr int kSeleccion = 62;  // fsSelection: bit 0 italic, bit 9 oblique
     if (os2.size() < kSeleccion + 2) return false;
-    cara.peso = Entero16(os2, 4);
-    cara.ancho = Entero16(os2, 6);
-    cara.cursiva = (Entero16(os2, kSeleccion) & 0x0201) != 0;
+    cara.peso = static_cast<int>(FontTableU16(os2, 4));
+    cara.ancho = static_cast<int>(FontTableU16(os2, 6));
+    cara.cursiva = (FontTableU16(os2, kSeleccion) & 0x0201u) != 0;
     return true;
 }
 

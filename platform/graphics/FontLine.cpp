@@ -11,13 +11,15 @@
 #include <cstdint>
 #include <optional>
 
+unsigned FontTableU16(const QByteArray& table, qsizetype at) {
+    return static_cast<unsigned char>(table.at(at)) << 8 | static_cast<unsigned char>(table.at(at + 1));
+}
+
 namespace {
 
 unsigned ReadU8(const QByteArray& table, qsizetype at) { return static_cast<unsigned char>(table.at(at)); }
 
-unsigned ReadU16(const QByteArray& table, qsizetype at) { return ReadU8(table, at) << 8 | ReadU8(table, at + 1); }
-
-int ReadS16(const QByteArray& table, qsizetype at) { return static_cast<std::int16_t>(ReadU16(table, at)); }
+int ReadS16(const QByteArray& table, qsizetype at) { return static_cast<std::int16_t>(FontTableU16(table, at)); }
 
 // The record of the vertical device metrics table for the pixel size, in the group of the
 // square aspect ratio: the rows the font's hinted glyphs reach at that size.
@@ -27,7 +29,7 @@ std::optional<FontLine> DeviceMetricsLine(const QByteArray& table, int pixels) {
     constexpr qsizetype kGroupHeader = 4;
     constexpr qsizetype kRecordSize = 6;
     if (table.size() < kHeader) return std::nullopt;
-    const qsizetype ratios = ReadU16(table, 4);
+    const qsizetype ratios = FontTableU16(table, 4);
     const qsizetype offsets = kHeader + ratios * kRatioSize;
     if (table.size() < offsets + ratios * 2) return std::nullopt;
     for (qsizetype ratio = 0; ratio < ratios; ++ratio) {
@@ -38,13 +40,13 @@ std::optional<FontLine> DeviceMetricsLine(const QByteArray& table, int pixels) {
         // A ratio of 0:0 stands for every aspect; otherwise 1:1 must lie in its range.
         const bool square = (x == 0 && yStart == 0 && yEnd == 0) || (yStart <= x && x <= yEnd);
         if (!square) continue;
-        const qsizetype group = ReadU16(table, offsets + ratio * 2);
+        const qsizetype group = FontTableU16(table, offsets + ratio * 2);
         if (table.size() < group + kGroupHeader) return std::nullopt;
-        const qsizetype records = ReadU16(table, group);
+        const qsizetype records = FontTableU16(table, group);
         if (table.size() < group + kGroupHeader + records * kRecordSize) return std::nullopt;
         for (qsizetype record = 0; record < records; ++record) {
             const qsizetype entry = group + kGroupHeader + record * kRecordSize;
-            if (static_cast<int>(ReadU16(table, entry)) != pixels) continue;
+            if (static_cast<int>(FontTableU16(table, entry)) != pixels) continue;
             return FontLine{ReadS16(table, entry + 2), -ReadS16(table, entry + 4)};
         }
         return std::nullopt;
@@ -59,7 +61,7 @@ std::optional<FontLine> WindowsMetricsLine(const QByteArray& table, int pixels, 
     const auto scaled = [&](unsigned units) {
         return static_cast<int>(std::ceil(static_cast<double>(units) * pixels / unitsPerEm));
     };
-    return FontLine{scaled(ReadU16(table, 74)), scaled(ReadU16(table, 76))};
+    return FontLine{scaled(FontTableU16(table, 74)), scaled(FontTableU16(table, 76))};
 }
 
 // A bold font drawn from a regular face is emboldened by the toolkit: its outlines grow by
@@ -68,7 +70,7 @@ std::optional<FontLine> WindowsMetricsLine(const QByteArray& table, int pixels, 
 int Emboldening(const QFont& font, const QByteArray& os2, int pixels) {
     constexpr qsizetype kWeightClassEnd = 6;
     constexpr unsigned kSemiBold = 600;
-    if (font.weight() < QFont::DemiBold || os2.size() < kWeightClassEnd || ReadU16(os2, 4) >= kSemiBold) return 0;
+    if (font.weight() < QFont::DemiBold || os2.size() < kWeightClassEnd || FontTableU16(os2, 4) >= kSemiBold) return 0;
     return static_cast<int>(std::ceil(pixels / 24.0));
 }
 

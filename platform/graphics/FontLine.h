@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal: the rows one line of text takes in a font, as the windows were laid
 // out for.
+#include <QByteArray>
 #include <QFont>
 
 struct FontLine {
@@ -17,3 +18,7 @@ struct FontLine {
 // reaches a row or so higher), never fewer than the toolkit's metrics. The toolkit takes the ascent of a font with bitmap strikes from the strike,
 // which is shorter than the outlines it draws: accents over capitals stand above it.
 FontLine FullLineOf(const QFont& font);
+
+// A 16-bit field of one of a font file's tables (QRawFont::fontTable), which store their
+// numbers big-endian.
+unsigned FontTableU16(const QByteArray& table, qsizetype at);
